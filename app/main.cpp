@@ -1,0 +1,2 @@
+// Placeholder until the director and the automation mode land.
+int main() { return 0; }

@@ -1,0 +1,42 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    bool echo = false;
+    std::vector<std::string> lines;
+};
+LogState& state() {
+    static LogState s;
+    return s;
+}
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string line(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
+    va_end(args);
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+
+    LogState& s = state();
+    if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (s.lines.size() >= Log::kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + Log::kMaxLines / 10);
+    s.lines.push_back(std::move(line));
+}
+
+void Log::setEcho(bool echo) { state().echo = echo; }
+bool Log::echo() { return state().echo; }
+const std::vector<std::string>& Log::lines() { return state().lines; }
+void Log::clear() { state().lines.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The engine's log call. Every line is kept (the automation `log` command reads them); lines reach
+// stderr only when echoing is switched on, so a desktop run stays quiet by default.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// printf-style; one line per call (a trailing newline is not needed).
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+class Log {
+public:
+    static void setEcho(bool echo);
+    static bool echo();
+    static const std::vector<std::string>& lines();
+    static void clear();
+    /// The most lines kept; older ones are dropped first.
+    static constexpr std::size_t kMaxLines = 100000;
+};
+
+}  // namespace engine

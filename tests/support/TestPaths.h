@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace testing_support {
+
+/// The asset pack the tests run against.
+std::string assetDir();
+/// The source tree (for tests that read the game's own sources).
+std::string sourceDir();
+/// A fresh, empty folder under the build tree, unique to the calling test.
+std::string freshTempDir(const std::string& name);
+
+}  // namespace testing_support
