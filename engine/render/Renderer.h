@@ -1,0 +1,73 @@
+#pragma once
+// The batching renderer over SDL's renderer. Nodes submit textured quads in drawing order; runs of
+// consecutive quads that share a texture and blend mode go to the GPU as one SDL_RenderGeometry call.
+// Coordinates given to addQuad are world points (origin bottom left, y up); the renderer maps them to
+// the output's pixels (origin top left), so high-density screens stay sharp.
+
+#include "engine/base/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+/// Standard alpha blending, additive, or none; the classic engine's blend functions map onto these.
+enum class BlendMode { Alpha, PremultipliedAlpha, Additive, None };
+
+struct QuadVertex {
+    Vec2 position;  // world points
+    Color4B color;  // node colour times opacity
+    float u = 0, v = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// A resizable, high-density-aware window of the size in points. Tries OpenGL ES 2, then
+    /// OpenGL, then the software renderer. False (and a log line) when nothing works.
+    bool openWindow(const std::string& title, int widthPoints, int heightPoints);
+    /// No display: SDL's offscreen video driver, the same renderer and pixels as a window.
+    bool openHeadless(int widthPoints, int heightPoints);
+    void close();
+    bool isOpen() const;
+
+    /// The output size in points (window size) and pixels per point.
+    Size pointSize() const;
+    float pixelRatio() const;
+    /// Re-reads the window size after a resize.
+    void refreshSize();
+
+    void beginFrame(Color4B clear = {0, 0, 0, 255});
+    /// Queues one quad: vertices in the order bottom-left, bottom-right, top-left, top-right.
+    void addQuad(Texture* texture, BlendMode blend, const QuadVertex vertices[4]);
+    /// Sends what is queued (also done automatically at endFrame and when a render target changes).
+    void flush();
+    void endFrame();
+    void present();
+
+    /// The current frame's pixels as a PNG file. False on failure.
+    bool screenshot(const std::string& pngPath);
+
+    /// Draw calls and quads of the last finished frame, for benchmarks and tests.
+    int lastFrameDrawCalls() const;
+    int lastFrameQuads() const;
+
+    SDL_Renderer* sdlRenderer() const;
+    SDL_Window* sdlWindow() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
