@@ -36,8 +36,10 @@ private:
     struct TargetActions;
     std::vector<TargetActions*> targets_;
     TargetActions* current_ = nullptr;
-    bool currentSalvaged_ = false;
+    bool updating_ = false;
     TargetActions* find(const Node* target) const;
+    void removeActionAt(TargetActions* entry, std::size_t index);
+    /// Drops an entry without actions; while update() runs, entries wait for its end.
     void deleteIfUnused(TargetActions* entry);
 };
 

@@ -149,6 +149,8 @@ public:
     static long liveCount();
 
 protected:
+    template <class T, class... Args>
+    friend T* createObject(Args&&... args);
     Node();
     ~Node() override;
     /// Sorts children by (z, arrival) if an addition or reorder made them unsorted.

@@ -1,8 +1,10 @@
 #include "core/ContactSheet.h"
 
 #include <cairo.h>
+#include <jpeglib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -27,6 +29,45 @@ void drawChecker(cairo_t* cr, double x, double y, double size) {
     }
 }
 
+// The pack's backgrounds are JPEG files; Cairo reads PNG only, so they are decoded here.
+cairo_surface_t* loadJpeg(const std::filesystem::path& file) {
+    FILE* input = std::fopen(file.c_str(), "rb");
+    if (!input) return cairo_image_surface_create_from_png(file.c_str());  // an error surface
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, input);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    while (info.output_scanline < info.output_height) {
+        auto* words = reinterpret_cast<std::uint32_t*>(
+            pixels + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(stride));
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_read_scanlines(&info, rows, 1);
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = &row[static_cast<size_t>(x) * 3];
+            words[x] = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(input);
+    return surface;
+}
+
+cairo_surface_t* loadImage(const std::filesystem::path& file) {
+    if (file.extension() == ".jpg") return loadJpeg(file);
+    return cairo_image_surface_create_from_png(file.c_str());
+}
+
 bool writeSheet(const std::vector<std::filesystem::path>& files, const std::filesystem::path& root,
                 const std::filesystem::path& target) {
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kCell,
@@ -38,7 +79,7 @@ bool writeSheet(const std::vector<std::filesystem::path>& files, const std::file
         double x = static_cast<double>(i % kColumns) * kCell;
         double y = static_cast<double>(i / kColumns) * (kCell + kLabel);
         drawChecker(cr, x + 4, y + 4, kCell - 8);
-        cairo_surface_t* image = cairo_image_surface_create_from_png(files[i].c_str());
+        cairo_surface_t* image = loadImage(files[i]);
         if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
             int w = cairo_image_surface_get_width(image);
             int h = cairo_image_surface_get_height(image);
@@ -69,7 +110,8 @@ bool writeContactSheets(const std::string& packRoot, const std::string& outDir) 
     namespace fs = std::filesystem;
     std::map<std::string, std::vector<fs::path>> byFolder;
     for (const auto& entry : fs::recursive_directory_iterator(packRoot)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".png") {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".png" || extension == ".jpg")) {
             std::string folder = fs::relative(entry.path().parent_path(), packRoot).string();
             std::replace(folder.begin(), folder.end(), '/', '_');
             byFolder[folder].push_back(entry.path());

@@ -1,5 +1,9 @@
 #include "core/Write.h"
 
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +30,62 @@ std::vector<std::uint8_t> renderPng(const ImageAsset& image) {
     cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
     cairo_surface_destroy(surface);
     return bytes;
+}
+
+std::vector<std::uint8_t> renderJpeg(const ImageAsset& image) {
+    constexpr int kQuality = 88;
+    std::vector<std::uint8_t> bytes;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return bytes;
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    image.draw(cr, image.width, image.height);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.width);
+    info.image_height = static_cast<JDIMENSION>(image.height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(image.width) * 3);
+    while (info.next_scanline < info.image_height) {
+        // Cairo keeps RGB24 as native-endian 32-bit words 0x00RRGGBB.
+        const auto* words = reinterpret_cast<const std::uint32_t*>(
+            pixels + static_cast<size_t>(info.next_scanline) * static_cast<size_t>(stride));
+        for (int x = 0; x < image.width; ++x) {
+            row[static_cast<size_t>(x) * 3 + 0] = static_cast<unsigned char>(words[x] >> 16);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<unsigned char>(words[x] >> 8);
+            row[static_cast<size_t>(x) * 3 + 2] = static_cast<unsigned char>(words[x]);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    bytes.assign(buffer, buffer + size);
+    std::free(buffer);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+std::vector<std::uint8_t> renderImage(const ImageAsset& image) {
+    const std::string& path = image.path;
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0) return renderJpeg(image);
+    return renderPng(image);
 }
 
 bool writeIfChanged(const std::string& root, const FileOutput& output) {

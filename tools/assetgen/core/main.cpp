@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             if (job < images.size()) {
                 const auto& image = images[job];
                 if (!options.only.empty() && !startsWith(image.path, options.only)) continue;
-                outputs.push_back({image.path, assetgen::renderPng(image)});
+                outputs.push_back({image.path, assetgen::renderImage(image)});
             } else {
                 const auto& file = files[job - images.size()];
                 outputs = file.make();

@@ -1,0 +1,17 @@
+#include "engine/nodes/Scene.h"
+
+#include "engine/director/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() { return createObject<Scene>(); }
+
+bool Scene::init() {
+    if (!Node::init()) return false;
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace engine

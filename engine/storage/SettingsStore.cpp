@@ -1,0 +1,254 @@
+#include "engine/storage/SettingsStore.h"
+
+#include "engine/base/Log.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string& defaultPath() {
+    static std::string path = "settings.db";
+    return path;
+}
+
+std::unique_ptr<SettingsStore>& sharedStore() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+/// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { result_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return result_ == SQLITE_OK; }
+    int prepareResult() const { return result_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int result_ = SQLITE_ERROR;
+};
+
+bool exec(sqlite3* db, const char* sql, int* code = nullptr) {
+    int result = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code) *code = result;
+    return result == SQLITE_OK;
+}
+
+bool isBrokenFile(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string freeBrokenName(const std::string& path) {
+    for (int n = 1;; ++n) {
+        std::string candidate = path + ".broken-" + std::to_string(n);
+        std::error_code error;
+        if (!std::filesystem::exists(candidate, error)) return candidate;
+    }
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::shared() {
+    auto& store = sharedStore();
+    if (!store) store = std::make_unique<SettingsStore>(defaultPath());
+    return *store;
+}
+
+void SettingsStore::setDefaultPath(const std::string& path) { defaultPath() = path; }
+
+void SettingsStore::resetShared() { sharedStore().reset(); }
+
+SettingsStore::SettingsStore(const std::string& path) : path_(path) {
+    if (openDatabase() && loadAll()) return;
+    if (isBrokenFile(lastError_)) {
+        moveAsideAndStartFresh();
+    } else {
+        // Not broken, only unreachable (locked, no permission): never touch the player's file.
+        log("settings store \"%s\" is unavailable (%s): settings are kept in memory only", path_.c_str(),
+            sqlite3_errstr(lastError_));
+        openInMemory();
+    }
+}
+
+SettingsStore::~SettingsStore() { closeDatabase(); }
+
+bool SettingsStore::openDatabase() {
+    std::error_code error;
+    auto parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    lastError_ = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (lastError_ != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db_, 2000);
+    return createTable();
+}
+
+bool SettingsStore::createTable() {
+    return exec(db_, "PRAGMA synchronous=FULL", &lastError_) &&
+           exec(db_, "CREATE TABLE IF NOT EXISTS settings("
+                     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID", &lastError_);
+}
+
+void SettingsStore::openInMemory() {
+    closeDatabase();
+    sqlite3_open(":memory:", &db_);
+    createTable();
+}
+
+bool SettingsStore::loadAll() {
+    Statement select(db_, "SELECT key, type, value FROM settings");
+    lastError_ = select.prepareResult();
+    if (!select.ok()) return false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        switch (static_cast<Type>(sqlite3_column_int(row, 1))) {
+        case Type::Bool: values_[key] = sqlite3_column_int(row, 2) != 0; break;
+        case Type::Int: values_[key] = sqlite3_column_int(row, 2); break;
+        case Type::Float: values_[key] = static_cast<float>(sqlite3_column_double(row, 2)); break;
+        case Type::Text: {
+            const void* bytes = sqlite3_column_blob(row, 2);
+            int size = sqlite3_column_bytes(row, 2);
+            values_[key] = bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                                 : std::string();
+            break;
+        }
+        default: log("settings store: key \"%s\" has an unknown type, ignored", key.c_str()); break;
+        }
+    }
+    if (step != SQLITE_DONE) {
+        lastError_ = step;
+        return false;
+    }
+    return true;
+}
+
+void SettingsStore::closeDatabase() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void SettingsStore::moveAsideAndStartFresh() {
+    closeDatabase();
+    values_.clear();
+    std::error_code error;
+    if (std::filesystem::exists(path_, error)) {
+        std::string aside = freeBrokenName(path_);
+        std::filesystem::rename(path_, aside, error);
+        if (error) {
+            log("settings store \"%s\" is broken and cannot be moved aside (%s): settings are kept in memory only",
+                path_.c_str(), error.message().c_str());
+            openInMemory();
+            return;
+        }
+        // A journal left by the broken file belongs to it, not to the fresh store.
+        std::filesystem::rename(path_ + "-journal", aside + "-journal", error);
+        movedAside_ = aside;
+        log("settings store \"%s\" is not a readable database: moved aside to \"%s\", starting a fresh store",
+            path_.c_str(), aside.c_str());
+    }
+    if (!openDatabase()) {
+        log("settings store \"%s\": a fresh store cannot be created, settings are kept in memory only", path_.c_str());
+        openInMemory();
+    }
+}
+
+std::optional<SettingsStore::Value> SettingsStore::get(const std::string& key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool SettingsStore::getBoolForKey(const std::string& key, bool fallback) const {
+    auto value = get(key);
+    if (!value) return fallback;
+    if (auto* b = std::get_if<bool>(&*value)) return *b;
+    if (auto* i = std::get_if<int>(&*value)) return *i != 0;
+    if (auto* f = std::get_if<float>(&*value)) return *f != 0;
+    return std::get<std::string>(*value) == "true";
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int fallback) const {
+    auto value = get(key);
+    if (!value) return fallback;
+    if (auto* i = std::get_if<int>(&*value)) return *i;
+    if (auto* b = std::get_if<bool>(&*value)) return *b ? 1 : 0;
+    if (auto* f = std::get_if<float>(&*value)) return static_cast<int>(*f);
+    return std::atoi(std::get<std::string>(*value).c_str());
+}
+
+float SettingsStore::getFloatForKey(const std::string& key, float fallback) const {
+    auto value = get(key);
+    if (!value) return fallback;
+    if (auto* f = std::get_if<float>(&*value)) return *f;
+    if (auto* i = std::get_if<int>(&*value)) return static_cast<float>(*i);
+    if (auto* b = std::get_if<bool>(&*value)) return *b ? 1.0f : 0.0f;
+    return std::strtof(std::get<std::string>(*value).c_str(), nullptr);
+}
+
+std::string SettingsStore::getStringForKey(const std::string& key, const std::string& fallback) const {
+    auto value = get(key);
+    if (!value) return fallback;
+    if (auto* s = std::get_if<std::string>(&*value)) return *s;
+    if (auto* i = std::get_if<int>(&*value)) return std::to_string(*i);
+    if (auto* b = std::get_if<bool>(&*value)) return *b ? "true" : "false";
+    return std::to_string(std::get<float>(*value));
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
+    values_[key] = value;
+    pending_[key] = std::move(value);
+}
+
+bool SettingsStore::flush() {
+    if (pending_.empty()) return true;
+    int code = SQLITE_OK;
+    if (!exec(db_, "BEGIN IMMEDIATE", &code)) {
+        log("settings store: flush failed to begin: %s", sqlite3_errstr(code));
+        return false;
+    }
+    Statement insert(db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)");
+    bool ok = insert.ok();
+    code = insert.prepareResult();
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        sqlite3_stmt* s = insert.get();
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(it->second.index()));
+        std::visit(
+            [s](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::string>) {
+                    sqlite3_bind_blob(s, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+                } else if constexpr (std::is_same_v<V, float>) {
+                    sqlite3_bind_double(s, 3, static_cast<double>(v));
+                } else {
+                    sqlite3_bind_int(s, 3, static_cast<int>(v));
+                }
+            },
+            it->second);
+        code = sqlite3_step(s);
+        ok = code == SQLITE_DONE;
+    }
+    if (ok && exec(db_, "COMMIT", &code)) {
+        pending_.clear();
+        return true;
+    }
+    log("settings store: flush failed, nothing of it was written: %s", sqlite3_errstr(code));
+    exec(db_, "ROLLBACK");
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The persistent key-value settings store: typed values in one SQLite database file.
+// Values set are seen at once by the getters; flush() commits everything set since the last flush as
+// one transaction, so after a crash or power cut every key holds the value of one complete flush.
+// A file that is not a readable database is moved aside (never deleted) and a fresh store starts.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class SettingsStore {
+public:
+    enum class Type { Bool, Int, Float, Text };
+    using Value = std::variant<bool, int, float, std::string>;
+
+    /// The process-wide store, opened on first use at the path given by setDefaultPath (default
+    /// "settings.db" in the working directory).
+    static SettingsStore& shared();
+    static void setDefaultPath(const std::string& path);
+    /// Closes the shared store (pending values are NOT flushed); the next shared() opens it again.
+    static void resetShared();
+
+    explicit SettingsStore(const std::string& path);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Missing keys read as false, 0, 0.0 or "" (or the default given).
+    bool getBoolForKey(const std::string& key, bool fallback = false) const;
+    int getIntegerForKey(const std::string& key, int fallback = 0) const;
+    float getFloatForKey(const std::string& key, float fallback = 0) const;
+    std::string getStringForKey(const std::string& key, const std::string& fallback = "") const;
+    /// The stored value with its type, or nothing for a missing key.
+    std::optional<Value> get(const std::string& key) const;
+
+    void setBoolForKey(const std::string& key, bool value) { set(key, value); }
+    void setIntegerForKey(const std::string& key, int value) { set(key, value); }
+    void setFloatForKey(const std::string& key, float value) { set(key, value); }
+    void setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+    void set(const std::string& key, Value value);
+
+    /// Commits every value set since the last flush in one transaction. False (and a log line) when
+    /// the disk refuses; the values stay pending for the next flush.
+    bool flush();
+
+    const std::string& path() const { return path_; }
+    /// Where a broken file was moved at open, or "" when the file was fine.
+    const std::string& movedAsidePath() const { return movedAside_; }
+
+private:
+    bool openDatabase();
+    bool createTable();
+    void openInMemory();
+    bool loadAll();
+    void closeDatabase();
+    void moveAsideAndStartFresh();
+
+    std::string path_;
+    std::string movedAside_;
+    sqlite3* db_ = nullptr;
+    int lastError_ = 0;
+    std::map<std::string, Value> values_;
+    std::map<std::string, Value> pending_;
+};
+
+}  // namespace engine

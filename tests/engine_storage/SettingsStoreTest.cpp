@@ -1,0 +1,124 @@
+#include "engine/base/Log.h"
+#include "engine/storage/SettingsStore.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::SettingsStore;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string bigText() {
+    std::string text;
+    const std::string pieces[] = {"12|", "-7|", "héllo wörld|", "ねこ|", "🐣|", std::string("nul\0byte|", 9), "'; DROP TABLE settings; --|"};
+    for (std::size_t i = 0; text.size() < 100 * 1024; ++i) text += pieces[i % std::size(pieces)];
+    return text;
+}
+
+}  // namespace
+
+TEST(SettingsStore, ValuesReadBackExactlyAfterReopeningOnlyWhenFlushed) {
+    const std::string path = testing_support::freshTempDir("store_roundtrip") + "/settings.db";
+    const std::string text = bigText();
+    {
+        SettingsStore store(path);
+        EXPECT_EQ(store.getIntegerForKey("missing"), 0);
+        EXPECT_EQ(store.getStringForKey("missing"), "");
+        EXPECT_FALSE(store.getBoolForKey("missing"));
+        store.setBoolForKey("thereSave", true);
+        store.setIntegerForKey("k'ey\"", -2147483647 - 1);
+        store.setFloatForKey("volume", 0.4f);
+        store.setStringForKey("saveData", text);
+        store.setStringForKey("empty", "");
+        ASSERT_TRUE(store.flush());
+        store.setIntegerForKey("unflushed", 5);
+        EXPECT_EQ(store.getIntegerForKey("unflushed"), 5) << "a set value is seen before the flush";
+    }
+    SettingsStore store(path);
+    EXPECT_TRUE(store.getBoolForKey("thereSave"));
+    EXPECT_EQ(store.getIntegerForKey("k'ey\""), -2147483647 - 1);
+    EXPECT_EQ(store.getFloatForKey("volume"), 0.4f);
+    EXPECT_EQ(store.getStringForKey("saveData"), text);
+    ASSERT_TRUE(store.get("empty").has_value());
+    EXPECT_EQ(std::get<std::string>(*store.get("empty")), "");
+    EXPECT_FALSE(store.get("unflushed").has_value());
+    EXPECT_EQ(std::get<bool>(*store.get("thereSave")), true) << "the type is kept";
+}
+
+TEST(SettingsStore, ABrokenFileIsMovedAsideUnderANewNameAndAFreshStoreStarts) {
+    const std::string dir = testing_support::freshTempDir("store_broken");
+    const std::string path = dir + "/settings.db";
+    const std::string garbage = "this is not a database, it is a text file the player's disk mangled\n";
+    for (int round = 1; round <= 2; ++round) {
+        writeFile(path, garbage + std::to_string(round));
+        engine::Log::clear();
+        SettingsStore store(path);
+        const std::string aside = path + ".broken-" + std::to_string(round);
+        EXPECT_EQ(store.movedAsidePath(), aside);
+        EXPECT_EQ(readFile(aside), garbage + std::to_string(round)) << "kept, never overwritten";
+        bool logged = false;
+        for (const auto& line : engine::Log::lines()) logged = logged || line.find(aside) != std::string::npos;
+        EXPECT_TRUE(logged);
+        store.setIntegerForKey("coins", 40);
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(SettingsStore(path).getIntegerForKey("coins"), 40);
+    EXPECT_EQ(SettingsStore(path).movedAsidePath(), "");
+}
+
+// A process that flushes rounds forever: in round k every key holds k. Killed at random moments, the
+// file must always show one whole round.
+TEST(SettingsStore, KillingTheProcessDuringFlushesNeverLeavesAMixOrABrokenFile) {
+    const std::string path = testing_support::freshTempDir("store_kill") + "/settings.db";
+    constexpr int kKeys = 40;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delayMicros(0, 15000);
+    int lastRound = 0;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsStore store(path);
+            for (int round = store.getIntegerForKey("round") + 1;; ++round) {
+                store.setIntegerForKey("round", round);
+                for (int key = 0; key < kKeys; ++key) {
+                    store.setIntegerForKey("int_" + std::to_string(key), round);
+                    store.setStringForKey("text_" + std::to_string(key), std::string(200 + key, 'a' + round % 26) + std::to_string(round));
+                }
+                store.flush();
+            }
+        }
+        usleep(static_cast<useconds_t>(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        SettingsStore store(path);
+        ASSERT_EQ(store.movedAsidePath(), "") << "the file broke after kill " << attempt;
+        const int round = store.getIntegerForKey("round");
+        ASSERT_GE(round, lastRound) << "a flushed round was lost";
+        lastRound = round;
+        for (int key = 0; key < kKeys && round > 0; ++key) {
+            ASSERT_EQ(store.getIntegerForKey("int_" + std::to_string(key)), round) << "mixed flushes after kill " << attempt;
+            ASSERT_EQ(store.getStringForKey("text_" + std::to_string(key)),
+                      std::string(200 + key, 'a' + round % 26) + std::to_string(round));
+        }
+    }
+    EXPECT_GT(lastRound, 0) << "the writer never completed a flush";
+}
