@@ -56,6 +56,9 @@ public:
     /// The window size in points: the renderer's output when one is set and open, else setWinSize's.
     Size getWinSize() const;
     void setWinSize(Size size) { winSize_ = size; }
+    /// The whole window is visible: the visible size is the window size, from the origin.
+    Size getVisibleSize() const { return getWinSize(); }
+    Vec2 getVisibleOrigin() const { return {}; }
 
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
