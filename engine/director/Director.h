@@ -35,6 +35,11 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
     /// The scene waiting for the next frame, or nullptr.
     Scene* getNextScene() const { return nextScene_.get(); }
+    /// Performs a pending scene switch now instead of at the next frame (for drivers that need the
+    /// new scene at once).
+    void applyPendingScene() {
+        if (nextScene_) setNextScene();
+    }
 
     // Frame rate and animation. While animation is stopped mainLoop does nothing but drain the pool.
     void setAnimationInterval(double seconds);

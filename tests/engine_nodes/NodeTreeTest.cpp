@@ -60,6 +60,8 @@ protected:
     void SetUp() override { Director::getInstance()->reset(); }
     void TearDown() override { Director::getInstance()->reset(); }
 
+    std::vector<std::string> journal;  // outlives the scenes, which TearDown drops
+
     /// A running scene, entered on the first frame.
     Scene* runScene() {
         Scene* scene = Scene::create();
@@ -271,7 +273,6 @@ TEST_F(NodeTreeTest, ScenesAndLayersIgnoreTheAnchorAndFillTheWindow) {
 }
 
 TEST_F(NodeTreeTest, ReplaceSceneRunsTheHooksInOrderAtTheNextFrame) {
-    std::vector<std::string> journal;
     Scene* first = Scene::create();
     first->addChild(HookNode::create("a", &journal));
     Director* director = Director::getInstance();
