@@ -288,8 +288,10 @@ unsigned Node::numberOfRunningActions() const { return actionManager().numberOfR
 
 // Scheduled calls
 
-void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, 0, !running_);
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
