@@ -233,20 +233,25 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 // Life cycle
 
 void Node::onEnter() {
+    // Running before the children enter: a child added meanwhile enters at once, exactly once.
+    running_ = true;
     {
         ChildrenSnapshot children(children_);
         for (Node* child : children.nodes) child->onEnter();
     }
     resumeSchedulerAndActions();
-    running_ = true;
 }
 
 void Node::onEnterTransitionDidFinish() {
+    enteredFully_ = true;
     ChildrenSnapshot children(children_);
-    for (Node* child : children.nodes) child->onEnterTransitionDidFinish();
+    // A child added while running has had its call already.
+    for (Node* child : children.nodes)
+        if (!child->enteredFully_) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
+    enteredFully_ = false;
     ChildrenSnapshot children(children_);
     for (Node* child : children.nodes) child->onExitTransitionDidStart();
 }
@@ -254,6 +259,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
+    enteredFully_ = false;
     ChildrenSnapshot children(children_);
     for (Node* child : children.nodes) child->onExit();
 }
