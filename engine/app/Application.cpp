@@ -75,8 +75,10 @@ void Application::handleEvent(const SDL_Event& event) {
 
     switch (event.type) {
     case SDL_QUIT:
-        // Closing the window is the back key; with nobody to hear it the app just ends.
-        if (!director->getKeypadDispatcher()->dispatchBackClicked()) director->end();
+        // Closing the window is the back key (the room saves and quits on it). Where the back key
+        // does not quit (a mini-game pauses), closing again ends the app.
+        if (quitRequested_ || !director->getKeypadDispatcher()->dispatchBackClicked()) director->end();
+        quitRequested_ = true;
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         enterBackground();
@@ -145,23 +147,31 @@ void Application::handleEvent(const SDL_Event& event) {
 }
 
 int Application::run(const WindowOptions& options) {
-    renderer_ = std::make_unique<Renderer>();
-    if (!renderer_->openWindow(options.title, options.widthPoints, options.heightPoints)) {
+    Renderer renderer;
+    if (!renderer.openWindow(options.title, options.widthPoints, options.heightPoints)) {
         log("Application: no window could be opened");
-        renderer_.reset();
         return 1;
     }
     Director* director = Director::getInstance();
-    director->setRenderer(renderer_.get());
-    openSensor();
-
+    director->setRenderer(&renderer);
     int status = 0;
-    if (!applicationDidFinishLaunching()) {
+    if (applicationDidFinishLaunching()) {
+        runLoop(renderer);
+    } else {
         log("Application: the launch failed");
         status = 1;
-        director->end();
     }
+    director->reset();
+    director->setRenderer(nullptr);
+    renderer.close();
+    return status;
+}
 
+void Application::runLoop(Renderer& renderer) {
+    Director* director = Director::getInstance();
+    renderer_ = &renderer;
+    openSensor();
+    restartClock_ = true;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!director->isEnded()) {
         SDL_Event event;
@@ -177,7 +187,7 @@ int Application::run(const WindowOptions& options) {
         Uint64 now = SDL_GetPerformanceCounter();
         if (restartClock_) {
             restartClock_ = false;
-            last = now;
+            last = now - static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(SDL_GetPerformanceFrequency()));
         }
         double elapsed = seconds(now - last);
         double interval = director->getAnimationInterval();
@@ -189,15 +199,10 @@ int Application::run(const WindowOptions& options) {
         last = now;
         sendTilt(director->getTotalTime());
         director->mainLoop(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
-        renderer_->present();
+        renderer.present();
     }
-
-    director->reset();
-    director->setRenderer(nullptr);
     closeSensor();
-    renderer_->close();
-    renderer_.reset();
-    return status;
+    renderer_ = nullptr;
 }
 
 }  // namespace engine

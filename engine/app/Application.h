@@ -5,12 +5,12 @@
 // Desktop stand-ins for the phone: the mouse is one finger (id 0), Escape (and Android's back button)
 // is the back key, the arrow keys tilt the device, minimising the window sends the app to the
 // background and restoring it brings it back, and closing the window presses the back key (the
-// game saves and quits as it does there). A headless driver skips run(): it opens the renderer
-// itself, hands it to the director, calls applicationDidFinishLaunching and steps frames.
+// game saves and quits as it does there; a second close ends the app where the back key does not). A driver that opens the renderer itself hands it to the
+// director, calls applicationDidFinishLaunching and then either steps frames (headless) or calls
+// runLoop(renderer) for the window's frame loop.
 
 #include "engine/app/DesktopInput.h"
 
-#include <memory>
 #include <string>
 
 union SDL_Event;
@@ -41,12 +41,17 @@ public:
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 
-    /// Opens the window and runs until the director is ended. Returns the exit status (0, or 1 when
-    /// no window could be opened or the launch failed).
+    /// Opens the window, launches and runs until the director is ended; then drops the scenes and
+    /// closes the window. Returns the exit status (0, or 1 when no window could be opened or the
+    /// launch failed).
     int run(const WindowOptions& options = {});
+    /// The frame loop alone, on a renderer that is open and set on the director: SDL events, then
+    /// one director frame per animation interval with the real elapsed time, then present. Returns
+    /// when the director is ended.
+    void runLoop(Renderer& renderer);
 
-    /// The renderer of the window while run() runs, else nullptr.
-    Renderer* getRenderer() const { return renderer_.get(); }
+    /// The renderer of the window while run() or runLoop() runs, else nullptr.
+    Renderer* getRenderer() const { return renderer_; }
 
     /// What run() does with one SDL event (public for drivers that pump SDL events themselves).
     void handleEvent(const SDL_Event& event);
@@ -61,12 +66,13 @@ private:
     void closeSensor();
     void sendTilt(double timestamp);
 
-    std::unique_ptr<Renderer> renderer_;
+    Renderer* renderer_ = nullptr;
     _SDL_Sensor* sensor_ = nullptr;
     ArrowKeys arrows_;
     bool mouseDown_ = false;
     bool background_ = false;
     bool restartClock_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -59,6 +59,10 @@ public:
     /// The whole window is visible: the visible size is the window size, from the origin.
     Size getVisibleSize() const { return getWinSize(); }
     Vec2 getVisibleOrigin() const { return {}; }
+    /// View coordinates (origin top left, y down) to world points (origin bottom left, y up).
+    Vec2 convertToGL(Vec2 viewPoint) const { return {viewPoint.x, getWinSize().height - viewPoint.y}; }
+    /// World points to view coordinates.
+    Vec2 convertToUI(Vec2 worldPoint) const { return {worldPoint.x, getWinSize().height - worldPoint.y}; }
 
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
