@@ -4,6 +4,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/NotificationCenter.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <algorithm>
@@ -41,8 +42,10 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
-    // A node removed without clean-up may still have calls scheduled; they must not outlive it.
+    // A node removed without clean-up may still have calls scheduled; they must not outlive it,
+    // nor may the notifications it observes.
     scheduler().unscheduleAllForTarget(this);
+    NotificationCenter::getInstance()->removeObserver(this);
     --liveNodes;
 }
 
