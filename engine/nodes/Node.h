@@ -179,6 +179,7 @@ private:
     unsigned arrival_ = 0;
     int tag_ = -1;
     bool running_ = false;
+    bool enteredFully_ = false;  // onEnterTransitionDidFinish done since the last exit
 };
 
 }  // namespace engine

@@ -360,3 +360,21 @@ TEST_F(NodeTreeTest, ATransitionSceneTakesOverTheHooksOfTheScenesItShows) {
     EXPECT_EQ(director->getRunningScene(), second);
     EXPECT_EQ(journal, (std::vector<std::string>{"b.enterDone"}));  // entered once, not twice
 }
+
+TEST_F(NodeTreeTest, AChildAddedWhileItsSiblingsEnterEntersExactlyOnce) {
+    struct AddsSibling : Node {
+        std::vector<std::string>* journal = nullptr;
+        void onEnter() override {
+            Node::onEnter();
+            getParent()->addChild(HookNode::create("late", journal));
+        }
+    };
+    Scene* scene = Scene::create();
+    auto* first = createObject<AddsSibling>();
+    first->journal = &journal;
+    scene->addChild(first);
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.enter", "late.enterDone"}));
+    EXPECT_TRUE(scene->getChildren().back()->isRunning());
+}
