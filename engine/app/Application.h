@@ -73,6 +73,7 @@ private:
     bool background_ = false;
     bool restartClock_ = false;
     bool quitRequested_ = false;
+    bool resized_ = false;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ std::vector<std::uint8_t> encodeMp3(const Signal& signal, int kbps) {
     lame_set_mode(lame, MONO);
     lame_set_brate(lame, kbps);
     lame_set_VBR(lame, vbr_off);
-    lame_set_quality(lame, 5);
+    lame_set_quality(lame, 7);
     lame_set_bWriteVbrTag(lame, 1);
     if (lame_init_params(lame) < 0) {
         lame_close(lame);

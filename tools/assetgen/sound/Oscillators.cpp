@@ -32,7 +32,7 @@ Signal tone(const Tone& spec) {
     double phase = 0.0, triangle = 0.0;
     for (size_t i = 0; i < signal.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        double frequency = spec.from * std::exp(ratio * std::min(1.0, t / glideTime));
+        double frequency = ratio != 0.0 ? spec.from * std::exp(ratio * std::min(1.0, t / glideTime)) : spec.from;
         if (spec.vibratoDepth > 0) {
             frequency *= std::pow(2.0, spec.vibratoDepth * std::sin(2 * kPi * spec.vibratoHz * t) / 12.0);
         }
