@@ -68,6 +68,33 @@ TEST(RoomAssets, WallPiecesAndCareEffectsExist) {
     EXPECT_EQ(sparkle.width, sparkle.height);
 }
 
+TEST(RoomAssets, EveryBadgeOfEveryGroupAndTierHasOneSize) {
+    // Tiers 1..7 of the care ladders, 1..6 of the games, and 8, the locked badge, for all groups.
+    Size first = pngSize("achievement/achieve_drink_1.png");
+    ASSERT_GT(first.width, 0);
+    std::vector<std::string> groups = {"drink", "heal", "clean", "energy", "outwear"};
+    for (int g = 1; g <= 12; ++g) groups.push_back("game" + std::to_string(g));
+    for (const std::string& group : groups)
+        for (int tier = 1; tier <= 8; ++tier)
+            expectSize("achievement/achieve_" + group + "_" + std::to_string(tier) + ".png", first.width, first.height);
+}
+
+TEST(RoomAssets, PageTilesFitTheirGrids) {
+    // Games page grid 150.5 x 146.5; achievement categories 145 x 162; game achievements 145 x 147.
+    auto fits = [](const std::string& path, int spacingX, int spacingY) {
+        Size size = pngSize(path);
+        EXPECT_GT(size.width, 0) << path;
+        EXPECT_LE(size.width, spacingX) << path;
+        EXPECT_LE(size.height, spacingY) << path;
+    };
+    for (int n = 1; n <= 12; ++n) {
+        fits("game_icon/game_" + std::to_string(n) + ".png", 150, 146);
+        fits("achievement/category_achieve_game_" + std::to_string(n) + ".png", 145, 147);
+    }
+    for (const char* group : {"drink", "clean", "heal", "energy", "outwear", "game"})
+        fits(std::string("achievement/category_achieve_") + group + ".png", 145, 162);
+}
+
 // Largest difference between the colour channels of any visible pixel.
 int largestChannelSpread(const std::string& relative) {
     SDL_Surface* loaded = IMG_Load((testing_support::assetDir() + "/" + relative).c_str());
