@@ -80,6 +80,7 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
+    if (!target_) return;
     int found = 0;
     float local = 0;
     if (t < split_) {

@@ -55,8 +55,17 @@ public:
     void endFrame();
     void present();
 
-    /// The current frame's pixels as a PNG file. False on failure.
+    /// The current frame's pixels as a PNG file. False on failure. Headless, the frame stays
+    /// readable after present; with a window, take it between endFrame and present.
     bool screenshot(const std::string& pngPath);
+
+    /// Draws into a render-target texture until endTarget; targets nest. World points map onto the
+    /// target as onto the screen: its bottom left is (0, 0), a point is contentScale pixels. The
+    /// target is cleared first unless clear is nullptr.
+    void beginTarget(Texture* target, const Color4B* clear = nullptr);
+    void endTarget();
+    /// A render target's (or any texture's uploaded) pixels as a PNG file. False on failure.
+    bool saveTexture(Texture* texture, const std::string& pngPath);
 
     /// Draw calls and quads of the last finished frame, for benchmarks and tests.
     int lastFrameDrawCalls() const;
@@ -64,6 +73,11 @@ public:
 
     SDL_Renderer* sdlRenderer() const;
     SDL_Window* sdlWindow() const;
+    /// The SDL render driver in use ("opengles2", "opengl", "software"), empty when closed.
+    std::string driverName() const;
+
+    /// Changes whenever a renderer opens or closes; a GPU texture from another generation is gone.
+    static unsigned generation();
 
 private:
     struct State;
