@@ -95,6 +95,16 @@ TEST(RoomAssets, PageTilesFitTheirGrids) {
         fits(std::string("achievement/category_achieve_") + group + ".png", 145, 162);
 }
 
+TEST(RoomAssets, ScreensFillTheScreenUprightOrTurned) {
+    for (const char* path : {"bg/bg_white.png", "bg/bggame.png", "bg/bgInstruction.png", "bg/bgEndgame.png",
+                             "bg/bgNotEnough.png", "bg/achieve_popup.png", "bg/levelup_popup.png"})
+        expectSize(path, 480, 800);
+    // Sideways games turn these a quarter onto the upright screen.
+    for (const char* path : {"bg/bgInstruction2.png", "bg/bgEndgame2.png", "bg/achieve_popup_landscape.png"})
+        expectSize(path, 800, 480);
+    EXPECT_EQ(pngSize("bg/bg_ads.png").width, 480);
+}
+
 // Largest difference between the colour channels of any visible pixel.
 int largestChannelSpread(const std::string& relative) {
     SDL_Surface* loaded = IMG_Load((testing_support::assetDir() + "/" + relative).c_str());

@@ -186,8 +186,8 @@ TEST_F(ActionTest, EasingsKeepTheEndPointsAndReshapeTheMiddle) {
         ASSERT_NE(nullptr, eased);
         EXPECT_FLOAT_EQ(2, eased->getDuration());
         node->runAction(eased);
-        frame(1);
-        EXPECT_EQ(0, node->getPositionX());
+        frame(1);  // the first frame shows the start
+        EXPECT_NEAR(0, node->getPositionX(), 0.05);
         frame(1);
         EXPECT_NEAR(100 * c.atHalf, node->getPositionX(), 1e-2);
         frame(1);

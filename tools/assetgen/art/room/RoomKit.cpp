@@ -46,7 +46,7 @@ void panel(cairo_t* cr, double x, double y, double w, double h, Rgb colour, doub
     fillOutlined(cr, colour, 6);
     roundedRect(cr, x + 10, y + 10, w - 20, h - 20, radius - 8);
     strokeColour(cr, shade(colour, 0.55), 4);
-    highlight(cr, x, y, w, std::fmin(h, 160));
+
 }
 
 void ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb colour, const std::string& word) {

@@ -58,6 +58,9 @@ void notepad(cairo_t* cr, int w, int h, double scale, bool lines) {
     const double top = pad + 10 * s, paperW = w - 2 * pad - 2 * s;
     if (lines) {
         // Title line under the title, then ruled lines for the text.
+        // The title is written in white: it goes on a coloured band under the binding.
+        roundedRect(cr, pad + 3 * s, pad + 8 * s, paperW - 6 * s, 0.155 * h - pad - 9 * s, 3 * s);
+        fillShaded(cr, rgb(120, 176, 236));
         double titleLine = 0.155 * h;
         cairo_move_to(cr, 8 * s, titleLine);
         cairo_line_to(cr, w - 10 * s, titleLine);
