@@ -15,6 +15,7 @@ struct ActionManager::TargetActions {
     std::size_t index = 0;  // the action being stepped
     Action* currentAction = nullptr;
     bool currentActionSalvaged = false;
+    std::size_t slot = 0;  // its place in targets_
 };
 
 ActionManager::ActionManager() = default;
@@ -22,9 +23,8 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::TargetActions* ActionManager::find(const Node* target) const {
-    for (TargetActions* entry : targets_)
-        if (entry->target == target) return entry;
-    return nullptr;
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -38,7 +38,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry->target = target;
         entry->paused = paused;
         target->retain();
+        entry->slot = targets_.size();
         targets_.push_back(entry);
+        index_[target] = entry;
     }
     if (std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end()) {
         log("ActionManager::addAction: the action already runs on this target");
@@ -65,15 +67,32 @@ void ActionManager::removeActionAt(TargetActions* entry, std::size_t index) {
 
 void ActionManager::deleteIfUnused(TargetActions* entry) {
     if (!entry->actions.empty() || updating_) return;
-    targets_.erase(std::find(targets_.begin(), targets_.end(), entry));
+    targets_[entry->slot] = nullptr;
+    ++holes_;
+    drop(entry);
+    compact();
+}
+
+void ActionManager::drop(TargetActions* entry) {
+    // Out of every list before the target goes: releasing it may free nodes that call back here.
+    index_.erase(entry->target);
     Node* target = entry->target;
     delete entry;
     target->release();
 }
 
+void ActionManager::compact() {
+    if (updating_ || holes_ == 0) return;
+    if (holes_ * 4 < targets_.size() && holes_ < 256) return;
+    std::erase(targets_, nullptr);
+    for (std::size_t i = 0; i < targets_.size(); ++i) targets_[i]->slot = i;
+    holes_ = 0;
+}
+
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (TargetActions* entry : targets_) targets.push_back(entry->target);
+    for (TargetActions* entry : targets_)
+        if (entry) targets.push_back(entry->target);
     for (Node* target : targets) removeAllActionsFromTarget(target);
 }
 
@@ -136,8 +155,8 @@ void ActionManager::update(float dt) {
     // Targets that get their first action during the step are appended and stepped this frame too.
     for (std::size_t t = 0; t < targets_.size(); ++t) {
         TargetActions* entry = targets_[t];
+        if (!entry || entry->paused) continue;
         current_ = entry;
-        if (entry->paused) continue;
         for (entry->index = 0; entry->index < entry->actions.size(); ++entry->index) {
             Action* action = entry->actions[entry->index];
             entry->currentAction = action;
@@ -168,15 +187,15 @@ void ActionManager::update(float dt) {
 
     // Drop the entries left without actions; releasing a target may free it (and its subtree).
     std::vector<TargetActions*> unused;
-    for (TargetActions* entry : targets_)
-        if (entry->actions.empty()) unused.push_back(entry);
-    if (unused.empty()) return;
-    std::erase_if(targets_, [](TargetActions* entry) { return entry->actions.empty(); });
-    for (TargetActions* entry : unused) {
-        Node* target = entry->target;
-        delete entry;
-        target->release();
+    for (TargetActions*& entry : targets_) {
+        if (entry && entry->actions.empty()) {
+            unused.push_back(entry);
+            entry = nullptr;
+            ++holes_;
+        }
     }
+    compact();
+    for (TargetActions* entry : unused) drop(entry);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // per node, in the order actions were added. Owned by the director; updated before scheduled calls.
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -34,13 +35,17 @@ public:
 
 private:
     struct TargetActions;
-    std::vector<TargetActions*> targets_;
+    std::vector<TargetActions*> targets_;  // in order of first action; nullptr where one was dropped
+    std::unordered_map<const Node*, TargetActions*> index_;
+    std::size_t holes_ = 0;
     TargetActions* current_ = nullptr;
     bool updating_ = false;
     TargetActions* find(const Node* target) const;
     void removeActionAt(TargetActions* entry, std::size_t index);
     /// Drops an entry without actions; while update() runs, entries wait for its end.
     void deleteIfUnused(TargetActions* entry);
+    void drop(TargetActions* entry);
+    void compact();
 };
 
 }  // namespace engine

@@ -35,6 +35,11 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
     /// The scene waiting for the next frame, or nullptr.
     Scene* getNextScene() const { return nextScene_.get(); }
+    /// Performs a pending scene switch now instead of at the next frame (for drivers that need the
+    /// new scene at once).
+    void applyPendingScene() {
+        if (nextScene_) setNextScene();
+    }
 
     // Frame rate and animation. While animation is stopped mainLoop does nothing but drain the pool.
     void setAnimationInterval(double seconds);
@@ -51,11 +56,19 @@ public:
     /// The window size in points: the renderer's output when one is set and open, else setWinSize's.
     Size getWinSize() const;
     void setWinSize(Size size) { winSize_ = size; }
+    /// The whole window is visible: the visible size is the window size, from the origin.
+    Size getVisibleSize() const { return getWinSize(); }
+    Vec2 getVisibleOrigin() const { return {}; }
+    /// View coordinates (origin top left, y down) to world points (origin bottom left, y up).
+    Vec2 convertToGL(Vec2 viewPoint) const { return {viewPoint.x, getWinSize().height - viewPoint.y}; }
+    /// World points to view coordinates.
+    Vec2 convertToUI(Vec2 worldPoint) const { return {worldPoint.x, getWinSize().height - worldPoint.y}; }
 
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
     /// The colour the frame is cleared to before the scene is drawn.
     void setClearColor(Color4B color) { clearColor_ = color; }
+    Color4B getClearColor() const { return clearColor_; }
 
     /// Asks the application to quit; the window loop ends after the current frame.
     void end() { ended_ = true; }

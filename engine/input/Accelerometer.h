@@ -20,6 +20,7 @@ public:
     void removeDelegate(AccelerometerDelegate* delegate) { delegates_.remove(delegate); }
     bool hasDelegate(const AccelerometerDelegate* delegate) const { return delegates_.contains(delegate); }
     void removeAllDelegates() { delegates_.clear(); }
+    bool hasDelegates() const { return delegates_.size() > 0; }
 
     /// False when no delegate is registered.
     bool dispatch(const Acceleration& reading) {

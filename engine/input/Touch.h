@@ -18,6 +18,10 @@ public:
     /// Where the finger went down.
     Vec2 getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
+    /// The location in view coordinates (origin top left, y down, in points), as a phone's view
+    /// reports it; Director::convertToGL turns it back into getLocation().
+    Vec2 getLocationInView() const;
+    Vec2 getPreviousLocationInView() const;
 
     /// Moves the finger: the current point becomes the previous one (all three are the point at first).
     void setTouchInfo(int id, Vec2 location);

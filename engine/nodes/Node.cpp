@@ -4,6 +4,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/NotificationCenter.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <algorithm>
@@ -41,8 +42,10 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
-    // A node removed without clean-up may still have calls scheduled; they must not outlive it.
+    // A node removed without clean-up may still have calls scheduled; they must not outlive it,
+    // nor may the notifications it observes.
     scheduler().unscheduleAllForTarget(this);
+    NotificationCenter::getInstance()->removeObserver(this);
     --liveNodes;
 }
 
@@ -233,20 +236,25 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 // Life cycle
 
 void Node::onEnter() {
+    // Running before the children enter: a child added meanwhile enters at once, exactly once.
+    running_ = true;
     {
         ChildrenSnapshot children(children_);
         for (Node* child : children.nodes) child->onEnter();
     }
     resumeSchedulerAndActions();
-    running_ = true;
 }
 
 void Node::onEnterTransitionDidFinish() {
+    enteredFully_ = true;
     ChildrenSnapshot children(children_);
-    for (Node* child : children.nodes) child->onEnterTransitionDidFinish();
+    // A child added while running has had its call already.
+    for (Node* child : children.nodes)
+        if (!child->enteredFully_) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
+    enteredFully_ = false;
     ChildrenSnapshot children(children_);
     for (Node* child : children.nodes) child->onExitTransitionDidStart();
 }
@@ -254,6 +262,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
+    enteredFully_ = false;
     ChildrenSnapshot children(children_);
     for (Node* child : children.nodes) child->onExit();
 }
@@ -288,8 +297,10 @@ unsigned Node::numberOfRunningActions() const { return actionManager().numberOfR
 
 // Scheduled calls
 
-void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, 0, !running_);
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }

@@ -122,12 +122,14 @@ public:
     // Scheduled calls (by the director's scheduler). A key names a call so it can be unscheduled;
     // scheduling an existing key updates its interval instead of adding a second call.
     using Callback = std::function<void(float dt)>;
-    /// update(dt) every frame.
+    /// update(dt) every frame, after the updates of lower priorities (scheduleUpdate: priority 0).
     void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     virtual void update(float dt);
-    /// Every interval seconds (0: every frame), repeat+1 times in all (kRepeatForever: forever),
-    /// the first call after delay + interval.
+    /// Every interval seconds (0: every frame), repeat+1 times in all (kRepeatForever: forever);
+    /// with a delay the first call comes after the delay, then every interval. The callback gets the
+    /// time since its previous call. The first frame that sees a new call only starts its clock.
     static constexpr unsigned kRepeatForever = 0xfffffffe;
     void schedule(const std::string& key, Callback callback, float interval = 0,
                   unsigned repeat = kRepeatForever, float delay = 0);
@@ -177,6 +179,7 @@ private:
     unsigned arrival_ = 0;
     int tag_ = -1;
     bool running_ = false;
+    bool enteredFully_ = false;  // onEnterTransitionDidFinish done since the last exit
 };
 
 }  // namespace engine

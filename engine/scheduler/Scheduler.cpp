@@ -10,12 +10,8 @@ namespace {
 /// Keeps a target alive while one of its callbacks runs, so it may remove itself from the tree.
 struct KeepAlive {
     Ref* target;
-    explicit KeepAlive(Ref* t) : target(t) {
-        if (target) target->retain();
-    }
-    ~KeepAlive() {
-        if (target) target->release();
-    }
+    explicit KeepAlive(Ref* t) : target(t) { target->retain(); }
+    ~KeepAlive() { target->release(); }
     KeepAlive(const KeepAlive&) = delete;
     KeepAlive& operator=(const KeepAlive&) = delete;
 };
@@ -25,16 +21,24 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Scheduler::UpdateEntry* Scheduler::findUpdate(const Ref* target) const {
-    for (const auto* list : {&updates_, &pendingUpdates_})
-        for (const UpdatePtr& entry : *list)
-            if (entry->target == target && !entry->removed) return entry.get();
-    return nullptr;
+    auto it = targets_.find(target);
+    return it == targets_.end() ? nullptr : it->second.update.get();
 }
 
 Scheduler::Timer* Scheduler::findTimer(const Ref* target, const std::string& key) const {
-    for (const TimerPtr& timer : timers_)
-        if (timer->target == target && !timer->removed && timer->key == key) return timer.get();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (const TimerPtr& timer : it->second.timers)
+        if (timer->key == key) return timer.get();
     return nullptr;
+}
+
+template <class Entry>
+void Scheduler::retire(Entry& entry) {
+    entry.removed = true;
+    // A callback cannot be destroyed while it runs; the sweep frees that one.
+    if (running_ != &entry) entry.callback = nullptr;
+    ++retired_;
 }
 
 void Scheduler::insertUpdate(UpdatePtr entry) {
@@ -47,6 +51,7 @@ void Scheduler::insertUpdate(UpdatePtr entry) {
 void Scheduler::scheduleUpdate(Ref* target, Callback callback, int priority, bool paused) {
     if (!target || findUpdate(target)) return;
     auto entry = std::make_shared<UpdateEntry>(UpdateEntry{target, priority, nextOrder_++, std::move(callback), paused});
+    targets_[target].update = entry;
     if (updating_)
         pendingUpdates_.push_back(std::move(entry));
     else
@@ -54,11 +59,12 @@ void Scheduler::scheduleUpdate(Ref* target, Callback callback, int priority, boo
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-    if (UpdateEntry* entry = findUpdate(target)) {
-        entry->removed = true;
-        dirty_ = true;
-    }
-    if (!updating_) sweep();
+    auto it = targets_.find(target);
+    if (it == targets_.end() || !it->second.update) return;
+    retire(*it->second.update);
+    it->second.update.reset();
+    if (it->second.timers.empty()) targets_.erase(it);
+    sweep();
 }
 
 bool Scheduler::isUpdateScheduled(const Ref* target) const { return findUpdate(target) != nullptr; }
@@ -71,63 +77,68 @@ void Scheduler::schedule(Ref* target, const std::string& key, Callback callback,
         return;
     }
     auto timer = std::make_shared<Timer>(Timer{target, key, std::move(callback), interval, repeat, delay, paused});
+    targets_[target].timers.push_back(timer);
     timers_.push_back(std::move(timer));
 }
 
 void Scheduler::unschedule(Ref* target, const std::string& key) {
-    if (Timer* timer = findTimer(target, key)) {
-        timer->removed = true;
-        dirty_ = true;
-    }
-    if (!updating_) sweep();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    auto& timers = it->second.timers;
+    auto found = std::find_if(timers.begin(), timers.end(), [&](const TimerPtr& t) { return t->key == key; });
+    if (found == timers.end()) return;
+    retire(**found);
+    timers.erase(found);
+    if (timers.empty() && !it->second.update) targets_.erase(it);
+    sweep();
 }
 
 bool Scheduler::isScheduled(const Ref* target, const std::string& key) const { return findTimer(target, key) != nullptr; }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    for (const auto* list : {&updates_, &pendingUpdates_})
-        for (const UpdatePtr& entry : *list)
-            if (entry->target == target) entry->removed = true;
-    for (const TimerPtr& timer : timers_)
-        if (timer->target == target) timer->removed = true;
-    dirty_ = true;
-    if (!updating_) sweep();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    if (it->second.update) retire(*it->second.update);
+    for (const TimerPtr& timer : it->second.timers) retire(*timer);
+    targets_.erase(it);
+    sweep();
 }
 
 void Scheduler::unscheduleAll() {
-    for (const auto* list : {&updates_, &pendingUpdates_})
-        for (const UpdatePtr& entry : *list) entry->removed = true;
-    for (const TimerPtr& timer : timers_) timer->removed = true;
-    dirty_ = true;
-    if (!updating_) sweep();
+    for (auto& [target, entries] : targets_) {
+        if (entries.update) retire(*entries.update);
+        for (const TimerPtr& timer : entries.timers) retire(*timer);
+    }
+    targets_.clear();
+    sweep();
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    for (const auto* list : {&updates_, &pendingUpdates_})
-        for (const UpdatePtr& entry : *list)
-            if (entry->target == target) entry->paused = true;
-    for (const TimerPtr& timer : timers_)
-        if (timer->target == target) timer->paused = true;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    if (it->second.update) it->second.update->paused = true;
+    for (const TimerPtr& timer : it->second.timers) timer->paused = true;
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    for (const auto* list : {&updates_, &pendingUpdates_})
-        for (const UpdatePtr& entry : *list)
-            if (entry->target == target) entry->paused = false;
-    for (const TimerPtr& timer : timers_)
-        if (timer->target == target) timer->paused = false;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    if (it->second.update) it->second.update->paused = false;
+    for (const TimerPtr& timer : it->second.timers) timer->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
-    if (UpdateEntry* entry = findUpdate(target)) return entry->paused;
-    for (const TimerPtr& timer : timers_)
-        if (timer->target == target && !timer->removed) return timer->paused;
-    return false;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return false;
+    if (it->second.update) return it->second.update->paused;
+    return !it->second.timers.empty() && it->second.timers.front()->paused;
 }
 
 void Scheduler::runUpdate(UpdateEntry& entry, float dt) {
     KeepAlive keep(entry.target);
+    running_ = &entry;
     entry.callback(dt);
+    running_ = nullptr;
 }
 
 void Scheduler::runTimer(Timer& timer, float dt) {
@@ -145,13 +156,11 @@ void Scheduler::runTimer(Timer& timer, float dt) {
     timer.elapsed = timer.useDelay ? timer.elapsed - timer.delay : 0;
     timer.useDelay = false;
     ++timer.timesExecuted;
-    bool last = timer.repeat != kRepeatForever && timer.timesExecuted > timer.repeat;
-    if (last) {
-        timer.removed = true;
-        dirty_ = true;
-    }
     KeepAlive keep(timer.target);
+    running_ = &timer;
+    if (timer.repeat != kRepeatForever && timer.timesExecuted > timer.repeat) unschedule(timer.target, timer.key);
     timer.callback(reported);
+    running_ = nullptr;
 }
 
 void Scheduler::update(float dt) {
@@ -174,16 +183,20 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::sweep() {
-    if (dirty_) {
-        dirty_ = false;
+    if (updating_) return;
+    // Dead entries are dropped in bulk, so tearing down a big scene stays linear.
+    std::size_t size = updates_.size() + timers_.size();
+    if (retired_ > 0 && (retired_ * 4 >= size || retired_ >= 256 || size < 64)) {
         std::erase_if(updates_, [](const UpdatePtr& entry) { return entry->removed; });
         std::erase_if(timers_, [](const TimerPtr& timer) { return timer->removed; });
         std::erase_if(pendingUpdates_, [](const UpdatePtr& entry) { return entry->removed; });
+        retired_ = 0;
     }
-    if (!updating_ && !pendingUpdates_.empty()) {
+    if (!pendingUpdates_.empty()) {
         std::vector<UpdatePtr> pending;
         pending.swap(pendingUpdates_);
-        for (UpdatePtr& entry : pending) insertUpdate(std::move(entry));
+        for (UpdatePtr& entry : pending)
+            if (!entry->removed) insertUpdate(std::move(entry));
     }
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -91,22 +92,32 @@ private:
     };
     using UpdatePtr = std::shared_ptr<UpdateEntry>;
     using TimerPtr = std::shared_ptr<Timer>;
+    /// What one target has scheduled (only live entries).
+    struct TargetEntries {
+        UpdatePtr update;
+        std::vector<TimerPtr> timers;
+    };
 
     UpdateEntry* findUpdate(const Ref* target) const;
     Timer* findTimer(const Ref* target, const std::string& key) const;
     void insertUpdate(UpdatePtr entry);
     void runUpdate(UpdateEntry& entry, float dt);
     void runTimer(Timer& timer, float dt);
+    /// Marks an entry dead; it leaves the ordered lists at the next sweep.
+    template <class Entry>
+    void retire(Entry& entry);
     void sweep();
 
     ActionManager* actions_ = nullptr;
-    std::vector<UpdatePtr> updates_;         // sorted by (priority, order)
+    std::vector<UpdatePtr> updates_;         // sorted by (priority, order); may hold dead entries
     std::vector<UpdatePtr> pendingUpdates_;  // scheduled during update(), merged after it
-    std::vector<TimerPtr> timers_;           // in order of scheduling
+    std::vector<TimerPtr> timers_;           // in order of scheduling; may hold dead entries
+    std::unordered_map<const Ref*, TargetEntries> targets_;
+    const void* running_ = nullptr;          // the entry whose callback runs now
     std::uint64_t nextOrder_ = 0;
+    std::size_t retired_ = 0;                // dead entries still in the lists
     float timeScale_ = 1;
     bool updating_ = false;
-    bool dirty_ = false;  // something was marked removed
 };
 
 }  // namespace engine

@@ -150,13 +150,18 @@ TEST_F(InputTest, TouchesKeepTheirStartAndPreviousPoints) {
         bool ccTouchBegan(Touch*) override { return true; }
         void ccTouchMoved(Touch* t) override {
             seen = {t->getLocation(), t->getPreviousLocation(), t->getStartLocation(), t->getDelta()};
+            inView = t->getLocationInView();
         }
+        Vec2 inView;
     } watcher;
+    director->setWinSize({480, 860});
     touches->addTargetedDelegate(&watcher, 0, true);
     touches->touchBegan(7, {10, 20});
     touches->touchMoved(7, {15, 20});
     touches->touchMoved(7, {15, 30});
     EXPECT_EQ(watcher.seen, (std::vector<Vec2>{{15, 30}, {15, 20}, {10, 20}, {0, 10}}));
+    EXPECT_EQ(watcher.inView, (Vec2{15, 830}));
+    EXPECT_EQ(director->convertToGL(watcher.inView), (Vec2{15, 30}));
     touches->touchBegan(7, {99, 99});  // already down: ignored
     touches->touchMoved(7, {15, 31});
     EXPECT_EQ(watcher.seen[2], (Vec2{10, 20}));

@@ -320,3 +320,61 @@ TEST_F(NodeTreeTest, ReplacedSceneIsFreedOnceThePoolIsDrained) {
     director->reset();
     EXPECT_EQ(Node::liveCount(), start);
 }
+
+namespace {
+/// Stands in for a transition: it runs the hooks of the scenes it shows itself.
+class HandOverScene : public Scene {
+public:
+    bool isTransition() const override { return true; }
+    void onEnter() override {
+        Scene::onEnter();
+        incoming->onEnter();
+    }
+    void onExit() override {
+        Scene::onExit();
+        incoming->onEnterTransitionDidFinish();
+    }
+    RefPtr<Scene> incoming;
+};
+}  // namespace
+
+TEST_F(NodeTreeTest, ATransitionSceneTakesOverTheHooksOfTheScenesItShows) {
+    Director* director = Director::getInstance();
+    Scene* first = Scene::create();
+    first->addChild(HookNode::create("a", &journal));
+    director->runWithScene(first);
+    director->stepFrame();
+    Scene* second = Scene::create();
+    second->addChild(HookNode::create("b", &journal));
+    auto* transition = createObject<HandOverScene>();
+    transition->incoming = second;
+    journal.clear();
+
+    director->replaceScene(transition);
+    director->stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.enter"}));  // a is left to the transition
+
+    journal.clear();
+    director->replaceScene(second);
+    director->stepFrame();
+    EXPECT_EQ(director->getRunningScene(), second);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.enterDone"}));  // entered once, not twice
+}
+
+TEST_F(NodeTreeTest, AChildAddedWhileItsSiblingsEnterEntersExactlyOnce) {
+    struct AddsSibling : Node {
+        std::vector<std::string>* journal = nullptr;
+        void onEnter() override {
+            Node::onEnter();
+            getParent()->addChild(HookNode::create("late", journal));
+        }
+    };
+    Scene* scene = Scene::create();
+    auto* first = createObject<AddsSibling>();
+    first->journal = &journal;
+    scene->addChild(first);
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.enter", "late.enterDone"}));
+    EXPECT_TRUE(scene->getChildren().back()->isRunning());
+}

@@ -1,0 +1,11 @@
+#include "engine/actions/DelayTime.h"
+
+namespace engine {
+
+DelayTime* DelayTime::create(float duration) { return createObject<DelayTime>(duration); }
+
+DelayTime* DelayTime::clone() const { return create(duration_); }
+
+DelayTime* DelayTime::reverse() const { return create(duration_); }
+
+}  // namespace engine

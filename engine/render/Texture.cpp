@@ -1,0 +1,94 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+/// Every texture keeps its pixels in one format, so uploads need no conversion on the fly.
+SDL_Surface* toRgba(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        ++surface->refcount;
+        return surface;
+    }
+    return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+}
+}  // namespace
+
+Texture* Texture::createWithFile(const std::string& fullPath, const std::string& path) {
+    SDL_Surface* decoded = IMG_Load(fullPath.c_str());
+    if (!decoded) return nullptr;
+    SDL_Surface* rgba = toRgba(decoded);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return nullptr;
+    return createObject<Texture>(rgba, path);
+}
+
+Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& path) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    return createObject<Texture>(rgba, path);
+}
+
+Texture* Texture::createRenderTarget(Renderer& renderer, int widthPixels, int heightPixels) {
+    return createObject<Texture>(renderer, widthPixels, heightPixels);
+}
+
+bool Texture::init(SDL_Surface* ownedSurface, const std::string& path) {
+    pixels_ = ownedSurface;
+    width_ = ownedSurface->w;
+    height_ = ownedSurface->h;
+    path_ = path;
+    return width_ > 0 && height_ > 0;
+}
+
+bool Texture::init(Renderer& renderer, int widthPixels, int heightPixels) {
+    if (!renderer.isOpen() || widthPixels <= 0 || heightPixels <= 0) return false;
+    gpu_ = SDL_CreateTexture(renderer.sdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                             widthPixels, heightPixels);
+    if (!gpu_) {
+        log("Texture: cannot make a %dx%d render target (%s)", widthPixels, heightPixels, SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+    gpuGeneration_ = Renderer::generation();
+    width_ = widthPixels;
+    height_ = heightPixels;
+    renderTarget_ = true;
+    return true;
+}
+
+Texture::~Texture() {
+    dropGpuTexture();
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+void Texture::dropGpuTexture() {
+    // A texture of a closed renderer was destroyed with it.
+    if (gpu_ && gpuGeneration_ == Renderer::generation()) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    if (gpu_ && gpuGeneration_ == Renderer::generation()) return gpu_;
+    dropGpuTexture();
+    if (!pixels_ || !renderer) return nullptr;
+    gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!gpu_ || SDL_UpdateTexture(gpu_, nullptr, pixels_->pixels, pixels_->pitch) != 0) {
+        log("Texture: cannot upload '%s' (%s)", path_.c_str(), SDL_GetError());
+        if (gpu_) SDL_DestroyTexture(gpu_);
+        gpu_ = nullptr;
+        return nullptr;
+    }
+    // Scaled and turned sprites are sampled smoothly, as the classic engine's textures were.
+    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+    gpuGeneration_ = Renderer::generation();
+    return gpu_;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "RenderFixture.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+using namespace render_test;
+
+namespace {
+
+class ImageLoadingTest : public RenderTest {};
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// The log lines that mention text.
+std::vector<std::string> linesMentioning(const std::string& text) {
+    std::vector<std::string> found;
+    for (const std::string& line : Log::lines())
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+}  // namespace
+
+TEST_F(ImageLoadingTest, BadImageFilesGiveNullAndOneLogLine) {
+    std::string good = writeQuarters(file("good.png"));
+    std::string png;
+    {
+        std::ifstream in(good, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    writeBytes(file("text.png"), "this is not an image");
+    writeBytes(file("truncated.png"), png.substr(0, png.size() / 2));
+    writeBytes(file("empty.png"), "");
+    for (const char* name : {"missing.png", "text.png", "truncated.png", "empty.png"}) {
+        Log::clear();
+        EXPECT_EQ(Sprite::create(file(name)), nullptr) << name;
+        EXPECT_EQ(Log::lines().size(), 1u) << name;
+        EXPECT_EQ(linesMentioning(name).size(), 1u) << name;
+        EXPECT_EQ(TextureCache::getInstance()->textureForKey(file(name)), nullptr) << name;
+    }
+    Log::clear();
+    EXPECT_EQ(Sprite::create(file("missing.png"), Rect(0, 0, 2, 2)), nullptr);
+    EXPECT_EQ(Log::lines().size(), 1u);
+
+    // A sprite that cannot take the new image keeps the old one.
+    Sprite* sprite = Sprite::create(good);
+    EXPECT_FALSE(sprite->initWithFile(file("missing.png")));
+    EXPECT_EQ(sprite->imagePath(), good);
+    EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
+}
+
+TEST_F(ImageLoadingTest, EachFileIsDecodedOnceAndShared) {
+    std::string path = writeQuarters(file("once.png"));
+    Texture* first = TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(path);  // a second decode would now fail
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path), first);
+    Sprite* sprite = Sprite::create(path);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTexture(), first);
+    EXPECT_EQ(sprite->imagePath(), path);
+
+    TextureCache::getInstance()->removeAllTextures();
+    Log::clear();
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path), nullptr);
+    EXPECT_EQ(Log::lines().size(), 1u);
+}
+
+TEST_F(ImageLoadingTest, AssetPathsResolveThroughTheAssetRoot) {
+    std::filesystem::create_directories(file("basic"));
+    writeQuarters(file("basic/face.png"));
+    std::string previous = FileUtils::assetRoot();
+    FileUtils::setAssetRoot(dir_);
+    Sprite* sprite = Sprite::create("basic/face.png");
+    FileUtils::setAssetRoot(previous);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->imagePath(), "basic/face.png");  // as the game named it
+    EXPECT_EQ(sprite->className(), "Sprite");
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
+}
+
+TEST_F(ImageLoadingTest, ReinitialisingResetsTheLookButKeepsThePlace) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::create(writeQuarters(file("a.png")));
+    scene->addChild(sprite, 7, 42);
+    sprite->setPosition(10, 20);
+    sprite->setScale(2);
+    sprite->setAnchorPoint({0, 1});
+    sprite->setFlipX(true);
+    sprite->setColor({1, 2, 3});
+    sprite->setOpacity(9);
+    ASSERT_TRUE(sprite->initWithFile(writeQuarters(file("b.png"), 8), Rect(0, 0, 8, 4)));
+    EXPECT_EQ(sprite->imagePath(), file("b.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(8, 4));
+    EXPECT_EQ(sprite->getPosition(), Vec2(10, 20));
+    EXPECT_EQ(sprite->getScale(), 2);
+    EXPECT_EQ(sprite->getTag(), 42);
+    EXPECT_EQ(sprite->getZOrder(), 7);
+    EXPECT_EQ(sprite->getParent(), scene);
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(sprite->isFlipX());
+    EXPECT_EQ(sprite->getColor(), colors::white);
+    EXPECT_EQ(sprite->getOpacity(), 255);
+}
