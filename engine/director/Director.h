@@ -68,6 +68,7 @@ public:
     Renderer* getRenderer() const { return renderer_; }
     /// The colour the frame is cleared to before the scene is drawn.
     void setClearColor(Color4B color) { clearColor_ = color; }
+    Color4B getClearColor() const { return clearColor_; }
 
     /// Asks the application to quit; the window loop ends after the current frame.
     void end() { ended_ = true; }

@@ -7,6 +7,7 @@ namespace testing_support {
 
 std::string assetDir() { return POMELIN_TEST_ASSETS; }
 std::string sourceDir() { return POMELIN_TEST_SOURCE_DIR; }
+std::string binaryDir() { return POMELIN_TEST_BINARY_DIR; }
 
 std::string freshTempDir(const std::string& name) {
     namespace fs = std::filesystem;

@@ -142,9 +142,9 @@ void floorStars(cairo_t* cr, int, int) {
     for (double z = 1.05; z < floorgeo::kBack + 0.2; z += 0.26, ++row)
         for (double x = -2.4 + (row % 2) * 0.25; x < 2.5; x += 0.5) {
             double jitter = scatter.range(-0.06, 0.06);
-            onFloor(cr, x + jitter, z, 44, [](cairo_t* c) {
+            onFloor(cr, x + jitter, z, 36, [](cairo_t* c) {
                 star(c, 0, 0, 1, 0.45, 5);
-                fillFlat(c, rgb(255, 226, 96), 0.7);
+                fillFlat(c, rgb(255, 226, 96), 0.55);
             });
         }
 }
@@ -155,7 +155,7 @@ void floorHearts(cairo_t* cr, int, int) {
         for (double x = -2.4 + (row % 2) * 0.25; x < 2.5; x += 0.5)
             onFloor(cr, x, z, 50, [](cairo_t* c) {
                 heart(c, 0, 0, 1);
-                fillFlat(c, rgb(255, 150, 186), 0.6);
+                fillFlat(c, rgb(255, 150, 186), 0.75);
             });
 }
 

@@ -1,0 +1,18 @@
+#include "GameCommands.h"
+
+#include "GameApplication.h"
+
+using engine::automation::CommandContext;
+using engine::automation::ScriptRunner;
+
+void addGameCommands(ScriptRunner& runner, CommandContext& context) {
+    context.sceneName = [] { return runningSceneName(); };
+    runner.addUnavailable("scene", "the pet room and the mini-games");
+    runner.addUnavailable("clock", "the desktop host");
+    runner.addUnavailable("host", "the desktop host");
+    runner.addUnavailable("record", "the game record");
+    runner.addUnavailable("expect record", "the game record");
+    runner.addUnavailable("type", "the keyboard text field");
+    runner.addUnavailable("key backspace", "the keyboard text field");
+    runner.addUnavailable("key enter", "the keyboard text field");
+}
