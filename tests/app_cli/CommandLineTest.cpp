@@ -19,7 +19,8 @@ struct RunResult {
 
 RunResult runGame(const std::string& arguments) {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                testing_support::binaryDir() + "/pomelin' " + arguments + " 2>&1";
+                                testing_support::binaryDir() + "/pomelin' --assets '" + testing_support::assetDir() +
+                                "' " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
