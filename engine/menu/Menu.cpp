@@ -45,6 +45,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
         const Vec2 local = item->convertToNodeSpace(location);
         const Size size = item->getContentSize();
+        if (size.width <= 0 || size.height <= 0) continue;  // nothing to hit (an image failed to load)
         if (Rect(0, 0, size.width, size.height).containsPoint(local)) return item;
     }
     return nullptr;

@@ -54,7 +54,7 @@ protected:
     template <class T, class... Args>
     friend T* createObject(Args&&... args);
 
-    /// The first enabled, visible item (in drawing order) whose area contains the touch.
+    /// The first enabled, visible item of some size (in drawing order) whose area contains the touch.
     MenuItem* itemForTouch(Touch* touch) const;
 
 private:
