@@ -219,10 +219,11 @@ void paint(Canvas& canvas, const Part& part) {
 struct Outfit {
     int hair, hat, glasses, shirt, top, shoes, clothes, pants;  // style numbers, 0 = none / bare
     SDL_Color hairTint, clothTint, topTint, shoeTint;
+    int eyes = 1, mouth = 1;  // special eye picture number (1 = the worn iris), mouth number
 };
 
 // Parts of the pet standing at the room's anchors, in drawing order.
-std::vector<Part> dress(const Outfit& o, double dx) {
+std::vector<Part> dress(const Outfit& o, double dx, double dy) {
     const SDL_Color eyes{51, 51, 51, 255};
     const double fx = 239 + dx, fy = 312;
     auto head = [&](const std::string& path, double x, double y, double ax = 0.5, double ay = 0.5,
@@ -267,12 +268,15 @@ std::vector<Part> dress(const Outfit& o, double dx) {
         blush.opacity = 178 / 255.0;
         parts.push_back(blush);
     }
-    parts.push_back(head("basic/mouth_1.png", 0, 13));
+    parts.push_back(head(numbered("basic/mouth_%d.png", o.mouth), 0, 13));
     for (int side = -1; side <= 1; side += 2) {
-        parts.push_back(head("basic/eyes_1_0.png", side * 31, 26, 0.5, 0, side > 0));
-        Part iris = head("basic/eyes_1_1.png", side * 29, 24, 0.5, 0, side > 0);
-        iris.tint = eyes;
-        parts.push_back(iris);
+        if (o.eyes == 1 || o.eyes == 6) {
+            parts.push_back(head("basic/eyes_1_0.png", side * 31, 26, 0.5, 0, side > 0));
+            parts.push_back(tinted(head("basic/eyes_1_1.png", side * 29, 24, 0.5, 0, side > 0), eyes));
+            if (o.eyes == 6) parts.push_back(head("basic/eyes_6_1.png", side * 30, 70.5, 0.5, 0.5, side > 0));
+        } else {
+            parts.push_back(head(numbered("basic/eyes_%d_1.png", o.eyes), side * 29, 24, 0.5, 0, side > 0));
+        }
         parts.push_back(head("basic/eyebrow.png", side * 29, 90, 0.5, 0.5, side > 0));
     }
     Part hair = head(numbered("hair/hair_%d.png", o.hair), 0, 128);
@@ -290,6 +294,7 @@ std::vector<Part> dress(const Outfit& o, double dx) {
         parts.push_back(tinted(head(numbered("hat/hat_%d.png", o.hat), -3, 148), o.shoeTint));
         parts.push_back(head(numbered("hat/hat_%d_ext.png", o.hat), -3, 148));
     }
+    for (auto& part : parts) part.y += dy;
     return parts;
 }
 
@@ -301,18 +306,26 @@ TEST(PetAssets, AssembledPetHangsTogether) {
         {28, 12, 0, 23, 5, 8, 2, 1, {51, 51, 51, 255}, {255, 74, 139, 255}, {0, 108, 179, 255}, {124, 208, 0, 255}},
         {45, 27, 11, 61, 18, 14, 1, 0, {248, 136, 231, 255}, {124, 208, 0, 255}, {255, 192, 2, 255}, {152, 38, 253, 255}},
         {77, 44, 26, 88, 41, 19, 2, 1, {41, 197, 255, 255}, {255, 153, 14, 255}, {94, 8, 153, 255}, {240, 45, 23, 255}},
+        {4, 8, 0, 3, 1, 5, 1, 1, {81, 42, 2, 255}, {255, 248, 186, 255}, {0, 154, 149, 255}, {255, 12, 247, 255}, 2, 3},
+        {51, 3, 0, 34, 3, 10, 0, 1, {217, 222, 224, 255}, {243, 9, 40, 255}, {3, 40, 132, 255}, {0, 0, 0, 255}, 6, 9},
+        {66, 5, 45, 50, 4, 3, 2, 0, {255, 109, 4, 255}, {41, 197, 255, 255}, {248, 136, 231, 255}, {253, 248, 0, 255}, 4, 5},
+        {99, 38, 35, 72, 6, 16, 1, 1, {199, 21, 19, 255}, {124, 208, 0, 255}, {255, 153, 14, 255}, {106, 116, 171, 255}, 5, 12},
+        {20, 49, 17, 97, 60, 12, 2, 1, {36, 178, 255, 255}, {94, 8, 153, 255}, {255, 74, 139, 255}, {255, 192, 2, 255}, 9, 7},
     };
     const int count = sizeof outfits / sizeof outfits[0];
-    Canvas canvas{90, 170, 300 * count, 380, {}};
+    const int columns = 5, rows = (count + columns - 1) / columns;
+    Canvas canvas{90, 170 - 390.0 * (rows - 1), 300 * columns, 390 * rows, {}};
     canvas.rgba.assign(static_cast<size_t>(canvas.width) * canvas.height * 4, 0.f);
+    auto dx = [&](int i) { return (i % columns) * 300.0; };
+    auto dy = [&](int i) { return -(i / columns) * 390.0; };
     for (int i = 0; i < count; ++i)
-        for (const auto& part : dress(outfits[i], i * 300.0)) paint(canvas, part);
+        for (const auto& part : dress(outfits[i], dx(i), dy(i))) paint(canvas, part);
 
     // Head, body and feet overlap: no gaps down the middle of each pet.
     for (int i = 0; i < count; ++i) {
         for (double y = 230; y <= 470; y += 4) {
-            int ox = static_cast<int>(240 + i * 300 - canvas.left);
-            int oy = static_cast<int>(canvas.bottom + canvas.height - y);
+            int ox = static_cast<int>(240 + dx(i) - canvas.left);
+            int oy = static_cast<int>(canvas.bottom + canvas.height - (y + dy(i)));
             EXPECT_GT(canvas.rgba[(oy * canvas.width + ox) * 4 + 3], 0.9f) << "pet " << i << " y " << y;
         }
     }

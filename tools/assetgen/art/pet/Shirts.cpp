@@ -1,7 +1,7 @@
 // The pet's shirts, worn over the body:
-//   shirt/shirt_1.png .. shirt/shirt_100.png   tinted shirts; style = neckline ((s - 1) % 5: crew,
-//                        V, collar, turtleneck, bow) x cut ((s - 1) / 5 % 4: tee, tank, dress,
-//                        ruffle) x pattern ((s - 1) / 20: stripes, dots, star, heart, pocket)
+//   shirt/shirt_1.png .. shirt/shirt_100.png   tinted shirts; style = cut ((s - 1) % 4: tee, tank,
+//                        dress, ruffle) x neckline ((s - 1) / 4 % 5: crew, V, collar, turtleneck,
+//                        bow) x pattern ((s - 1) / 20: stripes, dots, star, heart, pocket)
 //   shirt/shirt_%d_ext.png                     the coloured pattern and neck trim
 
 #include "art/pet/ClothShapes.h"
@@ -18,7 +18,7 @@ constexpr int kShirtStyles = 100;
 struct Shirt {
     int neck, cut, pattern;
     explicit Shirt(int style)
-        : neck((style - 1) % 5), cut((style - 1) / 5 % 4), pattern((style - 1) / 20 % 5) {}
+        : neck((style - 1) / 4 % 5), cut((style - 1) % 4), pattern((style - 1) / 20 % 5) {}
     double hem() const { return cut == 2 ? 80 : cut == 3 ? 50 : 56; }
     double flare() const { return cut == 2 ? 18 : 0; }
     Rgb colour() const { return accent(neck * 2 + pattern * 3 + cut); }
