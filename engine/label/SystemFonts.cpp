@@ -75,7 +75,8 @@ std::string SystemFonts::fileForName(const std::string& fontName) {
 
 TTF_Font* SystemFonts::open(const std::string& fontFile, int size) {
     if (!ttfReady()) return nullptr;
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Never destroyed: fonts stay open until the process ends.
+    static auto& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>();
     const std::string path = FileUtils::fullPath(fontFile);
     auto key = std::make_pair(path, size);
     auto it = fonts.find(key);

@@ -51,6 +51,7 @@ TEST(CommandLine, AWrongScriptLineStopsTheRunWithFileLineAndReason) {
         {"expect image nothing/here.png\n", ":1: expected a visible image 'nothing/here.png'; visible images: "},
         {"record 3\n", ":1: 'record' is not available in this build yet: it needs the game record"},
         {"tap 1\n", ":1: wrong number of arguments in 'tap 1'"},
+        {"type hello\n", ":1: no text field is attached to the keyboard"},
     };
     int n = 0;
     for (const Case& c : cases) {

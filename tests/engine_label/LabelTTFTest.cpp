@@ -12,6 +12,7 @@ namespace {
 class LabelTTFTest : public ::testing::Test {
 protected:
     void SetUp() override { FileUtils::setAssetRoot(testing_support::assetDir()); }
+    void TearDown() override { ReleasePool::drain(); }
 };
 
 }  // namespace
