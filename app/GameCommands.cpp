@@ -2,6 +2,8 @@
 
 #include "GameApplication.h"
 
+#include "engine/automation/TextInputCommands.h"
+
 using engine::automation::CommandContext;
 using engine::automation::ScriptRunner;
 
@@ -12,7 +14,5 @@ void addGameCommands(ScriptRunner& runner, CommandContext& context) {
     runner.addUnavailable("host", "the desktop host");
     runner.addUnavailable("record", "the game record");
     runner.addUnavailable("expect record", "the game record");
-    runner.addUnavailable("type", "the keyboard text field");
-    runner.addUnavailable("key backspace", "the keyboard text field");
-    runner.addUnavailable("key enter", "the keyboard text field");
+    engine::automation::addTextInputCommands(runner);
 }

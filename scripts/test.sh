@@ -16,4 +16,5 @@ ctest --test-dir "$release" --output-on-failure -j "$jobs"
 echo "== tests (address and undefined-behaviour sanitizers)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 ctest --test-dir "$asan" --output-on-failure -j "$jobs"

@@ -156,7 +156,6 @@ void ActionManager::update(float dt) {
     for (std::size_t t = 0; t < targets_.size(); ++t) {
         TargetActions* entry = targets_[t];
         if (!entry || entry->paused) continue;
-        current_ = entry;
         for (entry->index = 0; entry->index < entry->actions.size(); ++entry->index) {
             Action* action = entry->actions[entry->index];
             entry->currentAction = action;
@@ -182,7 +181,6 @@ void ActionManager::update(float dt) {
             entry->currentAction = nullptr;
         }
     }
-    current_ = nullptr;
     updating_ = false;
 
     // Drop the entries left without actions; releasing a target may free it (and its subtree).

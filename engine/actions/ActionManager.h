@@ -38,7 +38,6 @@ private:
     std::vector<TargetActions*> targets_;  // in order of first action; nullptr where one was dropped
     std::unordered_map<const Node*, TargetActions*> index_;
     std::size_t holes_ = 0;
-    TargetActions* current_ = nullptr;
     bool updating_ = false;
     TargetActions* find(const Node* target) const;
     void removeActionAt(TargetActions* entry, std::size_t index);

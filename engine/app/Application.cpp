@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/NotificationCenter.h"
+#include "engine/input/IMEDispatcher.h"
 
 #include <SDL.h>
 
@@ -61,6 +62,8 @@ void Application::sendTilt(double timestamp) {
 }
 
 void Application::handleEvent(const SDL_Event& event) {
+    // Typing goes to the text field attached to the keyboard, if any, before anything else.
+    if (IMEDispatcher::getInstance()->handleEvent(event)) return;
     Director* director = Director::getInstance();
     TouchDispatcher* touches = director->getTouchDispatcher();
     Size window = director->getWinSize();

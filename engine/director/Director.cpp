@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/NotificationCenter.h"
+#include "engine/input/IMEDispatcher.h"
 #include "engine/nodes/Scene.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ void Director::reset() {
     touchDispatcher_.reset();
     keypadDispatcher_.removeAllDelegates();
     accelerometer_.removeAllDelegates();
+    IMEDispatcher::getInstance()->reset();
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
     scheduler_.setTimeScale(1);

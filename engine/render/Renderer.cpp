@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -32,6 +33,9 @@ SDL_BlendMode sdlBlendMode(BlendMode blend) {
                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case BlendMode::Additive: return SDL_BLENDMODE_ADD;
     case BlendMode::None: return SDL_BLENDMODE_NONE;
+    case BlendMode::MaskAlpha:
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                          SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -107,14 +111,12 @@ namespace {
 /// Video and the GL library start once and stay for the process: reloading the GL driver for every
 /// renderer costs time and leaks inside the driver.
 bool startVideo() {
-    static bool started = false;
-    if (started) return true;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("Renderer: no video (%s)", SDL_GetError());
         return false;
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) log("Renderer: no GL library (%s)", SDL_GetError());
-    started = true;
     return true;
 }
 
@@ -140,11 +142,19 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, std::string& driver
 }  // namespace
 
 bool Renderer::openWindow(const std::string& title, int widthPoints, int heightPoints) {
+    return open(title, widthPoints, heightPoints, false);
+}
+
+bool Renderer::openHeadless(int widthPoints, int heightPoints) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    return open("headless", widthPoints, heightPoints, true);
+}
+
+bool Renderer::open(const std::string& title, int widthPoints, int heightPoints, bool hidden) {
     close();
     State& s = *state_;
     if (!startVideo()) return false;
-    bool headless = SDL_GetCurrentVideoDriver() && std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPoints,
                                 heightPoints, flags);
     if (!s.window) {
@@ -152,7 +162,7 @@ bool Renderer::openWindow(const std::string& title, int widthPoints, int heightP
         close();
         return false;
     }
-    s.renderer = createRenderer(s.window, !headless, s.driver);
+    s.renderer = createRenderer(s.window, !hidden, s.driver);
     if (!s.renderer) {
         log("Renderer: no renderer works (%s)", SDL_GetError());
         close();
@@ -162,11 +172,6 @@ bool Renderer::openWindow(const std::string& title, int widthPoints, int heightP
     log("Renderer: %s on the %s video driver", s.driver.c_str(), SDL_GetCurrentVideoDriver());
     s.screenMapping();
     return true;
-}
-
-bool Renderer::openHeadless(int widthPoints, int heightPoints) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    return openWindow("headless", widthPoints, heightPoints);
 }
 
 void Renderer::close() {
@@ -294,6 +299,22 @@ void Renderer::endTarget() {
     SDL_Texture* outer = nullptr;
     if (!s.targets.empty()) outer = s.targets.back().texture->sdlTexture(s.renderer);
     SDL_SetRenderTarget(s.renderer, outer);
+}
+
+void Renderer::setClip(const Rect* worldRect) {
+    State& s = *state_;
+    if (!s.renderer) return;
+    flush();
+    if (!worldRect) {
+        SDL_RenderSetClipRect(s.renderer, nullptr);
+        return;
+    }
+    const PixelMapping m = s.mapping;
+    float left = worldRect->minX() * m.scale, top = m.originY - worldRect->maxY() * m.scale;
+    SDL_Rect clip{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                  static_cast<int>(std::lround(worldRect->size.width * m.scale)),
+                  static_cast<int>(std::lround(worldRect->size.height * m.scale))};
+    SDL_RenderSetClipRect(s.renderer, &clip);
 }
 
 bool Renderer::saveTexture(Texture* texture, const std::string& pngPath) {

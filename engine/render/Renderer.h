@@ -17,8 +17,10 @@ namespace engine {
 
 class Texture;
 
-/// Standard alpha blending, additive, or none; the classic engine's blend functions map onto these.
-enum class BlendMode { Alpha, PremultipliedAlpha, Additive, None };
+/// How a quad's pixels combine with what is below; the classic engine's blend functions map onto
+/// these. MaskAlpha multiplies the colour and alpha below by the quad's alpha: drawn over a render
+/// target (premultiplied, see beginTarget), it cuts the target's picture to the quad's shape.
+enum class BlendMode { Alpha, PremultipliedAlpha, Additive, None, MaskAlpha };
 
 struct QuadVertex {
     Vec2 position;  // world points
@@ -60,10 +62,15 @@ public:
     bool screenshot(const std::string& pngPath);
 
     /// Draws into a render-target texture until endTarget; targets nest. World points map onto the
-    /// target as onto the screen: its bottom left is (0, 0), a point is contentScale pixels. The
-    /// target is cleared first unless clear is nullptr.
+    /// target as onto the screen: its bottom left is (0, 0), a point is contentScale pixels (visit
+    /// a tree with a translation to capture another part of it). The target is cleared first
+    /// unless clear is nullptr. What is drawn over a transparent clear holds premultiplied colour:
+    /// show such a target with BlendMode::PremultipliedAlpha.
     void beginTarget(Texture* target, const Color4B* clear = nullptr);
     void endTarget();
+
+    /// Only pixels inside the world rectangle are drawn until the clip is cleared (nullptr).
+    void setClip(const Rect* worldRect);
     /// A render target's (or any texture's uploaded) pixels as a PNG file. False on failure.
     bool saveTexture(Texture* texture, const std::string& pngPath);
 
@@ -80,6 +87,8 @@ public:
     static unsigned generation();
 
 private:
+    bool open(const std::string& title, int widthPoints, int heightPoints, bool hidden);
+
     struct State;
     std::unique_ptr<State> state_;
 };

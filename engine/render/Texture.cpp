@@ -55,6 +55,7 @@ bool Texture::init(Renderer& renderer, int widthPixels, int heightPixels) {
         log("Texture: cannot make a %dx%d render target (%s)", widthPixels, heightPixels, SDL_GetError());
         return false;
     }
+    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
     gpuGeneration_ = Renderer::generation();
     width_ = widthPixels;
     height_ = heightPixels;
@@ -84,6 +85,8 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
         gpu_ = nullptr;
         return nullptr;
     }
+    // Scaled and turned sprites are sampled smoothly, as the classic engine's textures were.
+    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
     gpuGeneration_ = Renderer::generation();
     return gpu_;
 }

@@ -19,7 +19,8 @@ struct RunResult {
 
 RunResult runGame(const std::string& arguments) {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                testing_support::binaryDir() + "/pomelin' " + arguments + " 2>&1";
+                                testing_support::binaryDir() + "/pomelin' --assets '" + testing_support::assetDir() +
+                                "' " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -50,6 +51,7 @@ TEST(CommandLine, AWrongScriptLineStopsTheRunWithFileLineAndReason) {
         {"expect image nothing/here.png\n", ":1: expected a visible image 'nothing/here.png'; visible images: "},
         {"record 3\n", ":1: 'record' is not available in this build yet: it needs the game record"},
         {"tap 1\n", ":1: wrong number of arguments in 'tap 1'"},
+        {"type hello\n", ":1: no text field is attached to the keyboard"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -1,0 +1,93 @@
+#pragma once
+// The game record: one table of 20000 signed integers that holds the whole state of the game, owned
+// by the singleton qwerty. Scenes read and write qwerty::sharedQwerty()->record[N] directly; item ids
+// are record indices whose entry is how many of the item the player owns. The whole table is saved
+// to the settings store as one text after each change (saveData), and read back once per start.
+//
+// qwerty also applies the needs clock (countTimeDiff), answers the status predicates, carries the
+// catalog lookups (inherited from qwertyCatalog) and resolves worn or previewed ids into sprites.
+
+#include "engine/nodes/Node.h"
+#include "game/record/qwertyCatalog.h"
+
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+class qwerty : public engine::Node, public qwertyCatalog {
+public:
+    static constexpr int kRecordSize = 20000;
+
+    /// The single instance, created (loaded or made new) on the first call, never destroyed.
+    static qwerty* sharedQwerty();
+
+    ~qwerty() override;
+    std::string className() const override { return "qwerty"; }
+
+    // Persistence
+    /// Writes the whole record under "saveData" and commits it, together with "thereSave", in one
+    /// flush of the settings store.
+    void saveData();
+    /// Reads the record back from "saveData" (field by field, damaged texts included).
+    void loadData();
+
+    // Access (no bounds checks: indices are 0..19999)
+    static int dataGet(int k);
+    static void dataSet(int k, int v);
+    static void dataIncrement(int k, int n);
+    /// Subtracts n, flooring the entry at 0.
+    static void dataDecrement(int k, int n);
+    /// Marks record[flag] earned (1) when record[k] >= threshold and the flag is still 0.
+    static void achievementCheck(int k, int flag, int threshold);
+    /// Counts one more of record[k]; unless skip, checks the seven tiers 2, 10, 50, 100, 500, 1000,
+    /// 5000 against the flags firstFlag .. firstFlag + 6.
+    static void dataAchievement(int k, int firstFlag, int skip);
+    /// The lowest achievement index 16629..16963 earned but not yet announced (entry 1), or -1.
+    static int achievementPopup();
+
+    // Needs clock and status
+    /// record[k] += delta, clamped to 0..100.
+    void editStatus(int k, int delta);
+    /// Applies the minutes elapsed since the last update (host minute count) to the needs.
+    void countTimeDiff();
+    /// The clock step for a given host minute; countTimeDiff passes the host's.
+    void countTimeDiffAt(int now);
+    bool pomelinHungry();
+    bool pomelinSleepy();
+    bool pomelinSick();
+    bool pomelinBored();
+
+    // Appearance: new, unparented nodes built from the worn ids, or from previewItem when it lies in
+    // the category's range. nullptr where there is nothing to show.
+    static engine::Sprite* getEyes();
+    static engine::Sprite* getHair();
+    static engine::Sprite* getHairExtension();
+    static engine::Sprite* getClothes();
+    static engine::Sprite* getHand();
+    static engine::Sprite* getPants();
+    static engine::Sprite* getShoes();
+    static engine::Sprite* getHat();
+    static engine::Sprite* getGlasses();
+    static engine::Sprite* getShirt();
+    static engine::Sprite* getTops();
+    // Room surfaces of the room in currentRoom.
+    static engine::Sprite* getBg();
+    static engine::Sprite* getBgPattern();
+    static engine::Sprite* getFloor();
+    static engine::Sprite* getFloorPattern();
+    /// The image file of the room's action button.
+    static const char* getRoomButton();
+    /// A new sprite of the room's title.
+    static engine::Sprite* getRoomName();
+
+    int record[kRecordSize];
+
+protected:
+    qwerty();
+
+private:
+    void createRecord();
+    void fillNewRecord();
+};

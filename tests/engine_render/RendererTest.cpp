@@ -1,0 +1,77 @@
+#include "RenderFixture.h"
+
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+using namespace render_test;
+
+namespace {
+
+class RendererTest : public RenderTest {
+protected:
+    /// An untextured quad of one colour over the world rectangle.
+    void fill(Rect r, Color4B color, BlendMode blend = BlendMode::Alpha) {
+        const QuadVertex quad[4] = {{{r.minX(), r.minY()}, color}, {{r.maxX(), r.minY()}, color},
+                                    {{r.minX(), r.maxY()}, color}, {{r.maxX(), r.maxY()}, color}};
+        renderer().addQuad(nullptr, blend, quad);
+    }
+
+    Picture shot() {
+        renderer().endFrame();
+        std::string path = file("shot.png");
+        EXPECT_TRUE(renderer().screenshot(path));
+        return Picture(path);
+    }
+};
+
+}  // namespace
+
+TEST_F(RendererTest, WorldPointsMapToPixelsWithYUpAndUntexturedQuadsUseTheirColour) {
+    EXPECT_EQ(renderer().pointSize(), Size(kCanvas, kCanvas));
+    EXPECT_EQ(renderer().pixelRatio(), 1.0f);
+    EXPECT_FALSE(renderer().driverName().empty());
+    renderer().beginFrame(kClear);
+    fill(Rect(0, 0, 16, 8), {255, 0, 0, 255});  // bottom left corner of the world
+    Picture picture = shot();
+    EXPECT_TRUE(near(picture.at(2, 62), kRed));
+    EXPECT_TRUE(near(picture.at(14, 57), kRed));
+    EXPECT_TRUE(near(picture.at(2, 54), kBlack));
+    EXPECT_TRUE(near(picture.at(18, 62), kBlack));
+}
+
+TEST_F(RendererTest, TheClipKeepsDrawingInsideItsRectangle) {
+    renderer().beginFrame(kClear);
+    Rect lowerLeft(0, 0, 32, 32);
+    renderer().setClip(&lowerLeft);
+    fill(Rect(0, 0, kCanvas, kCanvas), {255, 255, 255, 255});
+    renderer().setClip(nullptr);
+    fill(Rect(48, 48, 8, 8), {0, 255, 0, 255});
+    Picture picture = shot();
+    EXPECT_TRUE(near(picture.at(16, 48), kWhite));
+    EXPECT_TRUE(near(picture.at(48, 48), kBlack));
+    EXPECT_TRUE(near(picture.at(16, 16), kBlack));
+    EXPECT_TRUE(near(picture.at(52, 12), kGreen));
+}
+
+TEST_F(RendererTest, AMaskCutsARenderTargetToItsAlpha) {
+    RefPtr<Texture> target = Texture::createRenderTarget(renderer(), 16, 16);
+    RefPtr<Sprite> content = Sprite::create(writeQuarters(file("quarters.png")));
+    content->setPosition(8, 8);
+    Color4B transparent{0, 0, 0, 0};
+    renderer().beginTarget(target.get(), &transparent);
+    content->visit(renderer(), AffineTransform::identity());
+    fill(Rect(0, 0, 8, 16), {0, 0, 0, 255}, BlendMode::MaskAlpha);  // left half kept
+    fill(Rect(8, 0, 8, 16), {0, 0, 0, 0}, BlendMode::MaskAlpha);    // right half cut away
+    renderer().endTarget();
+
+    renderer().beginFrame({0, 0, 255, 255});
+    RefPtr<Sprite> masked = Sprite::createWithTexture(target.get());
+    masked->setBlendMode(BlendMode::PremultipliedAlpha);
+    masked->setPosition(32, 32);
+    masked->visit(renderer(), AffineTransform::identity());
+    Picture picture = shot();
+    EXPECT_TRUE(near(picture.at(28, 28), kRed)) << picture.at(28, 28);
+    EXPECT_TRUE(near(picture.at(36, 28), kBlue)) << picture.at(36, 28);  // green cut: the clear shows
+    EXPECT_TRUE(near(picture.at(36, 36), kBlue)) << picture.at(36, 36);  // white cut
+}
