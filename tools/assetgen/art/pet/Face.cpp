@@ -177,7 +177,8 @@ void drawHunger(cairo_t* cr, int frame) {
         cloud.push_back([=](cairo_t* c) { circle(c, x, y, r); });
     }
     fillUnion(cr, cloud, palette::white, 2.5);
-    const double trail[][3] = {{-32, 34, 9}, {-46, 50, 6}, {-55, 62, 4}};
+    // The little trail points back at the pet's tummy, to the left of the sign.
+    const double trail[][3] = {{-40, 22, 8}, {-51, 30, 5.5}, {-58, 35, 3.5}};
     for (const auto& t : trail) {
         circle(cr, t[0], t[1], t[2]);
         fillOutlined(cr, palette::white, 2.5);
