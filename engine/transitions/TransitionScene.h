@@ -13,8 +13,8 @@ namespace engine {
 
 class TransitionScene : public Scene {
 public:
-    /// A plain transition: the incoming scene is shown after the duration. nullptr when scene is
-    /// null or already the running scene.
+    /// A plain transition: the incoming scene drawn over the outgoing one for the duration.
+    /// nullptr when scene is null or already the running scene.
     static TransitionScene* create(float duration, Scene* scene);
     bool init(float duration, Scene* scene);
     std::string className() const override { return "TransitionScene"; }

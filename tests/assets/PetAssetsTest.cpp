@@ -220,6 +220,8 @@ struct Outfit {
     int hair, hat, glasses, shirt, top, shoes, clothes, pants;  // style numbers, 0 = none / bare
     SDL_Color hairTint, clothTint, topTint, shoeTint;
     int eyes = 1, mouth = 1;  // special eye picture number (1 = the worn iris), mouth number
+    int signs = 0;            // 1 sick and hungry, 2 a funny face and sleep, 3 love and full
+    int funnyFace = 0;
 };
 
 // Parts of the pet standing at the room's anchors, in drawing order.
@@ -279,6 +281,17 @@ std::vector<Part> dress(const Outfit& o, double dx, double dy) {
         }
         parts.push_back(head("basic/eyebrow.png", side * 29, 90, 0.5, 0.5, side > 0));
     }
+    if (o.signs == 1) {
+        parts.push_back(head("basic/redface.png", 0, 0, 0.5, 0));
+        parts.push_back(head("basic/flu.png", 8, 34, 0.5, 1));
+        parts.push_back(at("basic/laper1.png", 332 + dx, 260));
+    } else if (o.signs == 2) {
+        parts.push_back(head(numbered("face/ex-%d.png", o.funnyFace), 0, 90));
+        parts.push_back(at("basic/zz.png", 163 + dx, 462));
+    } else if (o.signs == 3) {
+        parts.push_back(at("basic/love.png", 300 + dx, 430));
+        parts.push_back(at("basic/full.png", 281 + dx, 282));
+    }
     Part hair = head(numbered("hair/hair_%d.png", o.hair), 0, 128);
     hair.tint = o.hairTint;
     if (o.hat) hair.mask = numbered("hair_mask/hair_mask_%d.png", o.hat);
@@ -301,12 +314,12 @@ std::vector<Part> dress(const Outfit& o, double dx, double dy) {
 TEST(PetAssets, AssembledPetHangsTogether) {
     const SDL_Color kWhite{255, 255, 255, 255};
     const Outfit outfits[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, {255, 192, 2, 255}, kWhite, kWhite, kWhite},
-        {13, 0, 3, 7, 0, 2, 1, 1, {159, 67, 8, 255}, {102, 207, 250, 255}, {255, 74, 139, 255}, {255, 153, 14, 255}},
+        {0, 0, 0, 0, 0, 0, 0, 0, {255, 192, 2, 255}, kWhite, kWhite, kWhite, 1, 1, 1},
+        {13, 0, 0, 7, 0, 2, 1, 1, {159, 67, 8, 255}, {102, 207, 250, 255}, {255, 74, 139, 255}, {255, 153, 14, 255}, 1, 1, 2, 1},
         {28, 12, 0, 23, 5, 8, 2, 1, {51, 51, 51, 255}, {255, 74, 139, 255}, {0, 108, 179, 255}, {124, 208, 0, 255}},
         {45, 27, 11, 61, 18, 14, 1, 0, {248, 136, 231, 255}, {124, 208, 0, 255}, {255, 192, 2, 255}, {152, 38, 253, 255}},
         {77, 44, 26, 88, 41, 19, 2, 1, {41, 197, 255, 255}, {255, 153, 14, 255}, {94, 8, 153, 255}, {240, 45, 23, 255}},
-        {4, 8, 0, 3, 1, 5, 1, 1, {81, 42, 2, 255}, {255, 248, 186, 255}, {0, 154, 149, 255}, {255, 12, 247, 255}, 2, 3},
+        {4, 8, 0, 3, 1, 5, 1, 1, {81, 42, 2, 255}, {255, 248, 186, 255}, {0, 154, 149, 255}, {255, 12, 247, 255}, 2, 3, 3},
         {51, 3, 0, 34, 3, 10, 0, 1, {217, 222, 224, 255}, {243, 9, 40, 255}, {3, 40, 132, 255}, {0, 0, 0, 255}, 6, 9},
         {66, 5, 45, 50, 4, 3, 2, 0, {255, 109, 4, 255}, {41, 197, 255, 255}, {248, 136, 231, 255}, {253, 248, 0, 255}, 4, 5},
         {99, 38, 35, 72, 6, 16, 1, 1, {199, 21, 19, 255}, {124, 208, 0, 255}, {255, 153, 14, 255}, {106, 116, 171, 255}, 5, 12},

@@ -64,23 +64,39 @@ std::vector<PathFn> hairParts(const Hair& hair) {
     std::vector<PathFn> parts;
     const int L = hair.length;
     switch (hair.family) {
-        case 0:  // short crop with a curl on top
-            parts.push_back([L](cairo_t* cr) {
-                cairo_new_sub_path(cr);
-                double size = 14 + L * 3;
-                cairo_move_to(cr, -6, -176);
-                cairo_curve_to(cr, -10, -176 - size * 1.6, 14 + size, -176 - size * 1.8, 10 + size * 0.4,
-                               -176 - size * 0.6);
-                cairo_curve_to(cr, 4, -172 - size, 6, -178, 8, -176);
-                cairo_close_path(cr);
-            });
+        case 0:  // short crop: a curl, two tufts, a quiff, a ridge or a flat top
+            if (L == 0 || L == 1) {
+                for (int k = 0; k <= L; ++k) {
+                    const double x0 = L == 0 ? -6 : -22 + k * 30;
+                    parts.push_back([x0, L](cairo_t* cr) {
+                        cairo_new_sub_path(cr);
+                        double size = L == 0 ? 16 : 12;
+                        cairo_move_to(cr, x0, -176);
+                        cairo_curve_to(cr, x0 - 4, -176 - size * 1.6, x0 + 20 + size, -176 - size * 1.8,
+                                       x0 + 16 + size * 0.4, -176 - size * 0.6);
+                        cairo_curve_to(cr, x0 + 10, -172 - size, x0 + 12, -178, x0 + 14, -176);
+                        cairo_close_path(cr);
+                    });
+                }
+            } else if (L == 2) {
+                parts.push_back([](cairo_t* cr) {
+                    smoothClosed(cr, {{-40, -170}, {10, -196}, {70, -190}, {96, -150}, {60, -160}, {0, -166}});
+                });
+            } else if (L == 3) {
+                for (int k = -1; k <= 1; ++k)
+                    parts.push_back([k](cairo_t* cr) { ellipse(cr, k * 24, -180 + std::abs(k) * 6, 13, 20); });
+            }
             break;
         case 1:  // bob: rounded panels beside the face
             for (int side = -1; side <= 1; side += 2) {
                 parts.push_back([side, L](cairo_t* cr) {
-                    double bottom = -38 + L * 6;
-                    smoothClosed(cr, {{side * 84.0, -140}, {side * 112.0, -110}, {side * 116.0, bottom + 14},
-                                      {side * 100.0, bottom}, {side * 80.0, bottom + 8}, {side * 78.0, -100}});
+                    static const double bottoms[] = {-72, -42, -22, -40, -28};
+                    double bottom = bottoms[L];
+                    if (L == 3 && side < 0) bottom = -10;  // asymmetric
+                    const double out = L == 4 ? 126 : 114, flick = L == 0 ? 16 : 0;
+                    smoothClosed(cr, {{side * 84.0, -140}, {side * (out - 2), -110}, {side * out, bottom - 14},
+                                      {side * (100.0 + flick), bottom - (L == 0 ? 8 : 0)},
+                                      {side * 80.0, bottom - 8}, {side * 78.0, -100}});
                 });
             }
             break;
@@ -110,13 +126,37 @@ std::vector<PathFn> hairParts(const Hair& hair) {
                 });
             }
             break;
-        case 4:  // long hair falling beside the face
+        case 4:  // long hair: straight, wavy, braided, flicked out or full
             for (int side = -1; side <= 1; side += 2) {
+                if (L == 2) {  // braids: a chain of plaits
+                    parts.push_back([side](cairo_t* cr) {
+                        smoothClosed(cr, {{side * 84.0, -140}, {side * 110.0, -118}, {side * 112.0, -80},
+                                          {side * 92.0, -80}, {side * 80.0, -104}});
+                    });
+                    for (int k = 0; k < 4; ++k)
+                        parts.push_back([side, k](cairo_t* cr) { ellipse(cr, side * 102, -70 + k * 18, 12, 11); });
+                    continue;
+                }
                 parts.push_back([side, L](cairo_t* cr) {
-                    double bottom = -8 - L * 3;
-                    smoothClosed(cr, {{side * 80.0, -146}, {side * 112.0, -118}, {side * 118.0, -60},
-                                      {side * 120.0, bottom + 8}, {side * 104.0, bottom}, {side * 96.0, bottom + 10},
-                                      {side * 84.0, bottom + 2}, {side * 80.0, -60}, {side * 76.0, -104}});
+                    const double out = L == 4 ? 128 : 118, bottom = L == 3 ? -24 : -8;
+                    std::vector<Point> p = {{side * 80.0, -146}, {side * (out - 6), -118}};
+                    if (L == 1) {
+                        for (int k = 0; k < 4; ++k) p.push_back({side * (out + (k % 2 ? -6 : 4)), -90 + k * 22.0});
+                    } else {
+                        p.push_back({side * out, -60});
+                    }
+                    if (L == 3) {  // ends flicked outwards
+                        p.push_back({side * (out + 18), bottom + 4});
+                        p.push_back({side * (out - 2), bottom + 16});
+                    } else {
+                        p.push_back({side * (out + 2), bottom + 8});
+                        p.push_back({side * 104.0, bottom});
+                        p.push_back({side * 96.0, bottom + 10});
+                    }
+                    p.push_back({side * 84.0, bottom + 2});
+                    p.push_back({side * 80.0, -60});
+                    p.push_back({side * 76.0, -104});
+                    smoothClosed(cr, p);
                 });
             }
             break;
@@ -160,6 +200,23 @@ void drawHair(cairo_t* cr, const Hair& hair) {
     parts.insert(parts.begin(), [hair](cairo_t* c) { capPath(c, hair); });
     fillUnion(cr, parts, palette::white, 3);
     // A few strands and a shine keep the white readable.
+    if (hair.family == 1 || hair.family == 4 || hair.family == 5) {
+        for (size_t i = 1; i < parts.size(); ++i) {
+            double x1, y1, x2, y2;
+            parts[i](cr);
+            cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+            cairo_save(cr);
+            cairo_clip(cr);
+            const double cx = (x1 + x2) / 2, w = x2 - x1;
+            for (int k = -1; k <= 1; k += 2) {
+                cairo_move_to(cr, cx + k * w * 0.18, y1 + 10);
+                cairo_curve_to(cr, cx + k * w * 0.3, (y1 + y2) / 2, cx + k * w * 0.1, (y1 + y2) / 2,
+                               cx + k * w * 0.2, y2 - 8);
+            }
+            strokeColour(cr, palette::midGrey, 2);
+            cairo_restore(cr);
+        }
+    }
     cairo_save(cr);
     capPath(cr, hair);
     cairo_clip(cr);

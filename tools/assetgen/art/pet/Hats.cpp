@@ -28,8 +28,12 @@ struct Hat {
     }
     // Height of the hat's lower edge above the head anchor.
     double rim() const {
-        static const double rims[] = {118, 124, 140, 130, 138, 136, 122, 0, 156, 128};
+        static const double rims[] = {118, 124, 140, 130, 138, 136, 122, 0, 150, 128};
         return rims[type];
+    }
+    double brim() const {
+        static const double factors[] = {1.0, 1.12, 0.9, 1.2, 0.95, 1.06};
+        return factors[variant];
     }
     Rgb colour() const { return accent(type + variant * 4); }
     Rgb second() const { return accent(type + variant * 4 + 5); }
@@ -53,7 +57,7 @@ struct HatShape {
 };
 
 HatShape shapeOf(const Hat& hat) {
-    const double R = -hat.rim(), hf = hat.height();
+    const double R = -hat.rim(), hf = hat.height(), bw = hat.brim();
     HatShape s;
     switch (hat.type) {
         case 0:  // knitted beanie with a folded band
@@ -64,18 +68,18 @@ HatShape shapeOf(const Hat& hat) {
             break;
         case 1:  // cap with a brim to the side
             s.body = {[=](cairo_t* c) { domePath(c, R, 92, 66 * hf); },
-                      [=](cairo_t* c) { ellipse(c, 74, R - 2, 70, 12); }};
+                      [=](cairo_t* c) { ellipse(c, 70 + 8 * bw, R - 2, 66 * bw, 12); }};
             s.band = [=](cairo_t* c) { roundedRect(c, -92, R - 12, 184, 12, 5); };
             s.top = {0, R - 66 * hf - 4};
             break;
         case 2:  // top hat
             s.body = {[=](cairo_t* c) { roundedRect(c, -58, R - 110 * hf, 116, 110 * hf, 8); },
-                      [=](cairo_t* c) { ellipse(c, 0, R, 100, 15); }};
+                      [=](cairo_t* c) { ellipse(c, 0, R, 100 * bw, 15); }};
             s.band = [=](cairo_t* c) { cairo_rectangle(c, -58, R - 34, 116, 20); };
             s.top = {0, R - 110 * hf};
             break;
         case 3:  // sun hat with a wide brim
-            s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 150, 26); },
+            s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 136 * bw, 26); },
                       [=](cairo_t* c) { domePath(c, R - 4, 74, 60 * hf); }};
             s.band = [=](cairo_t* c) { cairo_rectangle(c, -73, R - 22, 146, 16); };
             s.top = {0, R - 60 * hf};
@@ -151,21 +155,22 @@ HatShape shapeOf(const Hat& hat) {
         case 8:  // crown
             s.body = {[=](cairo_t* c) {
                 cairo_new_sub_path(c);
-                cairo_move_to(c, -68, R);
+                const double half = 76 * bw;
+                cairo_move_to(c, -half, R);
                 const int points = 5;
                 for (int i = 0; i <= points * 2; ++i) {
-                    double x = -68 + i * 136.0 / (points * 2);
-                    double y = i % 2 ? R - 44 * hf : R - 76 * hf;
-                    cairo_line_to(c, x, i == 0 || i == points * 2 ? R - 70 * hf : y);
+                    double x = -half + i * 2 * half / (points * 2);
+                    double y = i % 2 ? R - 50 * hf : R - 88 * hf;
+                    cairo_line_to(c, x, y);
                 }
-                cairo_line_to(c, 68, R);
+                cairo_line_to(c, half, R);
                 cairo_close_path(c);
             }};
-            s.band = [=](cairo_t* c) { roundedRect(c, -70, R - 20, 140, 20, 6); };
-            s.top = {0, R - 76 * hf};
+            s.band = [=](cairo_t* c) { roundedRect(c, -76 * bw, R - 22, 152 * bw, 22, 6); };
+            s.top = {0, R - 88 * hf};
             break;
         default:  // bowler
-            s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 104, 14); },
+            s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 100 * bw, 14); },
                       [=](cairo_t* c) { domePath(c, R - 4, 76, 72 * hf); }};
             s.band = [=](cairo_t* c) { cairo_rectangle(c, -75, R - 20, 150, 14); };
             s.top = {0, R - 72 * hf};
@@ -261,7 +266,7 @@ void drawHatExt(cairo_t* cr, const Hat& hat) {
         }
     } else if (hat.type == 8) {  // gems
         for (int i = 0; i < 3; ++i) {
-            circle(cr, -40 + i * 40, R - 10, 6);
+            circle(cr, -44 + i * 44, R - 11, 7);
             fillOutlined(cr, accent(i * 3 + hat.variant), 1.5);
         }
     }
