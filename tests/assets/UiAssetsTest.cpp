@@ -1,0 +1,72 @@
+// The interface pictures: the sizes the room's code cuts and lays them out by, pressed buttons the
+// size of their normal picture, overlays the size of what they lie on, complete tile families.
+
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+// Width and height from a PNG's header chunk; (0, 0) when the file is missing or no PNG.
+Size pngSize(const std::string& relative) {
+    std::ifstream in(testing_support::assetDir() + "/" + relative, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+    if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {};
+    auto be = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    return {be(16), be(20)};
+}
+
+void expectSize(const std::string& path, int width, int height) {
+    Size size = pngSize(path);
+    EXPECT_EQ(size.width, width) << path;
+    EXPECT_EQ(size.height, height) << path;
+}
+
+void expectSameSize(const std::string& path, const std::string& like) {
+    Size want = pngSize(like);
+    ASSERT_GT(want.width, 0) << like;
+    expectSize(path, want.width, want.height);
+}
+
+TEST(UiAssets, CoversMatchTheRectanglesTheTopBarCutsFromThem) {
+    // The room cuts (0, 0, 45, 43 - 43 v / 100) from a bar cover and (0, 0, 59, 56 - ...) from the
+    // level cover; each cover lies exactly over its bar or badge.
+    expectSize("ui/barUpper.png", 45, 43);
+    expectSize("ui/iconLevel2.png", 59, 56);
+    for (const char* bar : {"ui/barFood.png", "ui/barEnergy.png", "ui/barHealth.png", "ui/barFun.png"})
+        expectSameSize(bar, "ui/barUpper.png");
+    expectSameSize("ui/iconLevel.png", "ui/iconLevel2.png");
+}
+
+TEST(UiAssets, FullScreenPicturesFillTheDesignSpace) {
+    for (const char* path : {"ui/shade.png", "menu/preview/bg_Buy.png"}) expectSize(path, 480, 800);
+    expectSize("ui/bgTop.png", 480, 75);      // y 725 .. 800 around its centre at 762.5
+    expectSize("ui/bgBottom.png", 480, 76);   // y 0 .. 76 around its centre at 38
+}
+
+TEST(UiAssets, PressedAndDisabledButtonsKeepTheirButtonsSize) {
+    const char* const pairs[][2] = {
+        {"ui/ok2.png", "ui/ok.png"},
+        {"ui/ok3.png", "ui/ok.png"},
+        {"ui/purchase-butt2.png", "ui/purchase-butt.png"},
+        {"menu/buttContinue2.png", "menu/buttContinue.png"},
+    };
+    for (const auto& pair : pairs) expectSameSize(pair[0], pair[1]);
+}
+
+TEST(UiAssets, MarksAndTilesShareTheGridTileSize) {
+    // Lock and owned marks lie centred over the tiles of a 150 x 155 grid.
+    for (const char* path : {"menu/locked.png", "menu/owned.png", "menu/menuRemove.png", "menu/buttMore.png",
+                             "menu/food/white_square.png"})
+        expectSize(path, 140, 140);
+}
+
+}  // namespace
