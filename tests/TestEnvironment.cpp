@@ -1,5 +1,12 @@
-// Linked into every test executable: tests never need a display or a sound device. A value set from
-// outside (a developer looking at a real window) is left alone.
+// Linked into every test executable. Tests never need a display or a sound device (a value set from
+// outside, by a developer looking at a real window, is left alone), and whatever a test left in the
+// engine's release pool or running scene is freed before the process ends, so LeakSanitizer reports
+// only real leaks.
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 namespace {
@@ -9,5 +16,15 @@ const bool environmentReady = [] {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return true;
 }();
+
+class FreeEngineObjectsAtExit : public ::testing::Environment {
+public:
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        for (int i = 0; i < 100 && engine::ReleasePool::pending() > 0; ++i) engine::ReleasePool::drain();
+    }
+};
+
+::testing::Environment* const freeEngineObjects = ::testing::AddGlobalTestEnvironment(new FreeEngineObjectsAtExit);
 
 }  // namespace

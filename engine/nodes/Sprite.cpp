@@ -48,10 +48,15 @@ bool Sprite::initWithFile(const std::string& file, Rect rect) {
     return texture && initWithTexture(texture, rect);
 }
 
+namespace {
+Rect wholeTexture(const Texture* texture) {
+    return Rect(0, 0, static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight()));
+}
+}  // namespace
+
 bool Sprite::initWithTexture(Texture* texture) {
     if (!texture) return false;
-    Size size = texture->contentSize();
-    return initWithTexture(texture, Rect(0, 0, size.width, size.height));
+    return initWithTexture(texture, wholeTexture(texture));
 }
 
 bool Sprite::initWithTexture(Texture* texture, Rect rect, bool rotated) {
@@ -73,8 +78,7 @@ void Sprite::setTexture(Texture* texture) {
     bool hadRect = rect_.size.width > 0 || rect_.size.height > 0;
     texture_ = texture;
     if (texture && !hadRect) {
-        Size size = texture->contentSize();
-        setTextureRect(Rect(0, 0, size.width, size.height));
+        setTextureRect(wholeTexture(texture));
     } else {
         updateQuad();
     }
@@ -85,7 +89,8 @@ void Sprite::setTextureRect(Rect rect) { setTextureRect(rect, false, rect.size);
 void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize) {
     rect_ = rect;
     rotated_ = rotated;
-    setContentSize(untrimmedSize);
+    float scale = texture_ ? texture_->contentScale() : 1.0f;
+    setContentSize(Size(untrimmedSize.width / scale, untrimmedSize.height / scale));
     updateQuad();
 }
 
@@ -98,7 +103,10 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 
 SpriteFrame* Sprite::displayFrame() const {
     if (!texture_) return nullptr;
-    return SpriteFrame::createWithTexture(texture_.get(), rect_, rotated_, frameOffset_, getContentSize());
+    float scale = texture_->contentScale();
+    Size content = getContentSize();
+    return SpriteFrame::createWithTexture(texture_.get(), rect_, rotated_, frameOffset_,
+                                          Size(content.width * scale, content.height * scale));
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
@@ -129,7 +137,9 @@ void Sprite::updateQuad() {
     float scale = texture_ ? texture_->contentScale() : 1.0f;
     float w = rect_.size.width / scale, h = rect_.size.height / scale;
     Size content = getContentSize();
-    Vec2 offset(flipX_ ? -frameOffset_.x : frameOffset_.x, flipY_ ? -frameOffset_.y : frameOffset_.y);
+    Vec2 offset = frameOffset_ / scale;
+    if (flipX_) offset.x = -offset.x;
+    if (flipY_) offset.y = -offset.y;
     x0_ = (content.width - w) / 2 + offset.x;
     y0_ = (content.height - h) / 2 + offset.y;
     x1_ = x0_ + w;

@@ -1,6 +1,7 @@
 #pragma once
 // A node that shows a rectangle of a texture, sized to it. The rectangle is in texture pixels with
-// the origin top left, as image editors and sprite sheets give it. Colour tints the texture and
+// the origin top left, as image editors and sprite sheets give it (so are a frame's untrimmed size
+// and offset); the content size is in points, the pixels divided by the texture's content scale. Colour tints the texture and
 // opacity fades it (standard alpha blending); flipping mirrors the picture, not the node.
 
 #include "engine/nodes/Node.h"

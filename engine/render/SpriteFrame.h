@@ -1,7 +1,7 @@
 #pragma once
 // A picture inside a texture: the rectangle in texture pixels (origin top left), whether the packer
 // stored it turned 90 degrees clockwise, and, for trimmed frames, the untrimmed size and the offset
-// of the trimmed centre from the untrimmed centre (points, y up).
+// of the trimmed centre from the untrimmed centre (texture pixels, y up).
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"

@@ -144,6 +144,26 @@ TEST_F(SpritePixelsTest, RenderTargetKeepsThePictureUprightAndCanBeSaved) {
     expectSamples(frame(), {{28, 28, kRed}, {36, 28, kGreen}, {28, 36, kBlue}, {36, 36, kWhite}}, "target on screen");
 }
 
+TEST_F(SpritePixelsTest, AHighDensityTargetIsShownAtItsSizeInPoints) {
+    RefPtr<Texture> target = Texture::createRenderTarget(renderer(), 16, 16);
+    target->setContentScale(2);  // 8 x 8 points
+    RefPtr<Sprite> source = Sprite::create(writeQuarters(file("quarters.png")));
+    source->setScale(0.5f);
+    source->setPosition(4, 4);
+    renderer().beginTarget(target.get(), &kClear);
+    source->visit(renderer(), AffineTransform::identity());
+    renderer().endTarget();
+
+    Scene* scene = runScene();
+    Sprite* shown = Sprite::createWithTexture(target.get());
+    EXPECT_EQ(shown->getContentSize(), Size(8, 8));
+    EXPECT_EQ(shown->textureRect(), Rect(0, 0, 16, 16));
+    shown->setPosition(32, 32);
+    scene->addChild(shown);
+    expectSamples(frame(), {{29, 29, kRed}, {34, 29, kGreen}, {29, 34, kBlue}, {34, 34, kWhite}, {26, 32, kBlack}},
+                  "dense target");
+}
+
 TEST_F(SpritePixelsTest, TexturesSurviveAClosedAndReopenedRenderer) {
     std::string image = writeQuarters(file("quarters.png"));
     renderer().close();

@@ -21,6 +21,8 @@ constexpr catalog::IdRange kLocks[] = {
     {13975, 14055, 1}, {14056, 14175, 5}, {14176, 14295, 10}, {14296, 14375, 15},
 };
 
+static_assert(catalog::rowsApart(kLocks), "every id has at most one row");
+
 }  // namespace
 
 int qwertyCatalog::getLock(int id) { return catalog::lookupRange(kLocks, id, 0); }

@@ -38,6 +38,8 @@ constexpr catalog::IdRange kPrices[] = {
     {17024, 17024, 2000},// a photo
 };
 
+static_assert(catalog::rowsApart(kPrices), "every id has at most one row");
+
 }  // namespace
 
 int qwertyCatalog::getPrice(int id) { return catalog::lookupRange(kPrices, id, kUnlistedPrice); }

@@ -60,19 +60,20 @@ void drawRedFace(cairo_t* cr) {
 
 // The eye white, drawn for the left eye.
 void drawEyeBase(cairo_t* cr) {
-    ellipse(cr, -31, -54, 21, 25);
+    ellipse(cr, -31, -54, 22, 25);
     fillOutlined(cr, palette::white, 2.5);
 }
 
 // The worn iris: white and greys so the tint gives its colour; the pupil and shine stay.
 void drawIris(cairo_t* cr) {
-    ellipse(cr, -28, -51, 15, 19);
-    shadedSource(cr, -43, -70, -13, -32, palette::lightGrey);
+    // Small enough to stay inside the eye white while it follows the finger.
+    ellipse(cr, -28, -51, 13.5, 18.5);
+    shadedSource(cr, -42, -70, -14, -32, palette::lightGrey);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.2);
-    ellipse(cr, -28, -50, 8, 10.5);
+    ellipse(cr, -28, -50, 7.5, 10);
     fillFlat(cr, palette::outline);
-    circle(cr, -33, -58, 5);
+    circle(cr, -32.5, -58, 4.5);
     fillFlat(cr, palette::white);
     circle(cr, -23, -43, 2.5);
     fillFlat(cr, palette::white);
@@ -80,7 +81,7 @@ void drawIris(cairo_t* cr) {
 
 void drawLid(cairo_t* cr, Rgb colour, bool sick) {
     cairo_save(cr);
-    ellipse(cr, -31, -54, 23.5, 27.5);
+    ellipse(cr, -31, -54, 24.5, 27.5);
     cairo_clip(cr);
     cairo_move_to(cr, -60, -90);
     cairo_line_to(cr, 0, -90);
@@ -93,7 +94,7 @@ void drawLid(cairo_t* cr, Rgb colour, bool sick) {
     cairo_save(cr);
     cairo_rectangle(cr, -60, -90, 60, 31);
     cairo_clip(cr);
-    ellipse(cr, -31, -54, 22, 26);
+    ellipse(cr, -31, -54, 23, 26);
     strokeOutline(cr, 2.5);
     cairo_restore(cr);
     cairo_move_to(cr, -53, -61);
