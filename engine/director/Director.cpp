@@ -45,9 +45,8 @@ Size Director::getWinSize() const {
 void Director::setNextScene() {
     RefPtr<Scene> outgoing = runningScene_;
     RefPtr<Scene> incoming = std::move(nextScene_);
-    bool outgoingIsTransition = outgoing && outgoing->isTransition();
     // A transition starting takes over the outgoing scene's exit; one ending has already entered
-    // the incoming scene.
+    // the incoming scene (a scene asked for while a transition runs has not, and enters here).
     if (outgoing && !incoming->isTransition()) {
         outgoing->onExitTransitionDidStart();
         outgoing->onExit();
@@ -55,7 +54,7 @@ void Director::setNextScene() {
     }
     runningScene_ = incoming;
     outgoing.reset();
-    if (!outgoingIsTransition) {
+    if (!incoming->isRunning()) {
         incoming->onEnter();
         incoming->onEnterTransitionDidFinish();
     }

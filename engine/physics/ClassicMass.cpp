@@ -6,6 +6,8 @@ namespace engine::physics {
 
 void ensureClassicMass(b2Body* body) {
     if (!body || body->GetType() != b2_dynamicBody || body->GetMass() > 0) return;
+    // Inside a step (a contact callback) the mass cannot change; PhysicsWorld::Step catches up.
+    if (body->GetWorld()->IsLocked()) return;
     b2MassData mass;
     mass.mass = 1;
     mass.center.SetZero();

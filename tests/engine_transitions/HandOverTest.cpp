@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,4 +145,22 @@ TEST_F(HandOverTest, TheIncomingSceneRunsItsScheduledCallsDuringTheTransition) {
     director->replaceScene(makeTransition(0, 0.5f, next));
     for (int frame = 0; frame < 10; ++frame) director->stepFrame();
     EXPECT_GT(ticks, 5);
+}
+
+TEST_F(HandOverTest, ASceneAskedForWhileATransitionRunsEntersAndEverythingElseLeaves) {
+    director->runWithScene(recordingScene("old"));
+    director->stepFrame();
+    director->replaceScene(makeTransition(0, 1, recordingScene("mid")));
+    for (int i = 0; i < 20; ++i) director->stepFrame();
+    hooks.clear();
+    director->replaceScene(recordingScene("new"));
+    director->stepFrame();
+    EXPECT_EQ(director->getRunningScene()->isRunning(), true);
+    ASSERT_FALSE(hooks.empty());
+    EXPECT_EQ(hooks.back(), "new:onEnterTransitionDidFinish");
+    EXPECT_NE(std::find(hooks.begin(), hooks.end(), "new:onEnter"), hooks.end());
+    EXPECT_NE(std::find(hooks.begin(), hooks.end(), "old:onExit"), hooks.end());
+    EXPECT_NE(std::find(hooks.begin(), hooks.end(), "mid:onExit"), hooks.end());
+    director->stepFrame();
+    EXPECT_EQ(scenesFreed, 2) << "the old and the half-shown scene are freed";
 }
