@@ -98,3 +98,25 @@ TEST_F(RendererTest, AFailedTargetDropsItsDrawingAndKeepsTheStackBalanced) {
     EXPECT_TRUE(near(screen.at(62, 62), kBlue)) << screen.at(62, 62);
     EXPECT_TRUE(near(screen.at(2, 60), kBlack)) << screen.at(2, 60);
 }
+
+TEST_F(RendererTest, BlendModesCombineWithWhatIsBelow) {
+    struct Case {
+        BlendMode blend;
+        Color4B colour;  // the quad's, over blue
+        Rgb expected;
+    };
+    const std::vector<Case> cases = {
+        {BlendMode::Alpha, {255, 0, 0, 128}, {128, 0, 127}},
+        {BlendMode::PremultipliedAlpha, {128, 0, 0, 128}, {128, 0, 127}},
+        {BlendMode::Additive, {255, 0, 0, 255}, {255, 0, 255}},
+        {BlendMode::Additive, {255, 0, 0, 128}, {128, 0, 255}},
+        {BlendMode::None, {255, 0, 0, 0}, {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        renderer().beginFrame({0, 0, 255, 255});
+        fill(Rect(0, 0, 8, 8), c.colour, c.blend);
+        Picture picture = shot();
+        EXPECT_TRUE(near(picture.at(4, 60), c.expected))
+            << static_cast<int>(c.blend) << ": " << picture.at(4, 60) << ", expected " << c.expected;
+    }
+}
