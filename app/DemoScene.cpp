@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/label/LabelBMFont.h"
 #include "engine/nodes/Sprite.h"
 
 using namespace engine;
@@ -42,6 +43,18 @@ bool DemoLayer::init() {
     addSprite(this, "misc/sparkle1.png", {120, 620}, 20, RepeatForever::create(RotateBy::create(2.0f, 360)));
     addSprite(this, "misc/sparkle2.png", {360, 620}, 20,
               RepeatForever::create(Sequence::create(TintTo::create(1.0f, 255, 120, 160), TintTo::create(1.0f, 255, 255, 255))));
+    if (LabelBMFont* title = LabelBMFont::create("Pomelin", "fonts/fntHobo_30.fnt")) {
+        title->setPosition(240, 720);
+        title->setColor({236, 86, 92});
+        addChild(title, 40);
+        title->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.8f, {0, 8}), MoveBy::create(0.8f, {0, -8}))));
+    }
+    if (LabelBMFont* hint = LabelBMFont::create("Tap anywhere. The pet room is on its way.", "fonts/fntXX_18.fnt", 400,
+                                                TextAlignment::Center)) {
+        hint->setPosition(240, 120);
+        hint->setColor({58, 42, 52});
+        addChild(hint, 40);
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -87,83 +88,136 @@ std::array<RefPtr<Texture>, 4> textures() {
     return result;
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-    Renderer& r = renderer();
-    Director* director = Director::getInstance();
-    director->reset();
-    director->setRenderer(&r);
-    auto tex = textures();
-    Scene* scene = Scene::create();
-    std::array<Node*, 4> layers{};
-    for (int i = 0; i < 4; ++i) {
-        layers[i] = Node::create();
-        scene->addChild(layers[i]);
-    }
-    std::vector<Sprite*> sprites;
-    for (const SpriteSpec& s : sceneSpecs(static_cast<int>(state.range(0)))) {
-        Sprite* sprite = Sprite::createWithTexture(tex[s.texture].get());
-        sprite->setPosition(s.x, s.y);
-        sprite->setScale(s.scale);
-        sprite->setRotation(s.rotation);
-        sprite->setColor(s.tint);
-        sprite->setOpacity(s.opacity);
-        layers[s.texture]->addChild(sprite);
-        sprites.push_back(sprite);
-    }
-    // The update: every sprite turns a little each frame.
-    scene->schedule("spin", [&sprites](float dt) {
-        for (Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 30 * dt);
-    });
-    director->runWithScene(scene);
-    director->stepFrame();
-    for (auto _ : state) {
-        director->mainLoop(1.0f / 60.0f);
-        r.present();
-        finishFrame(r.sdlRenderer());
-    }
-    state.counters["draw_calls"] = r.lastFrameDrawCalls();
-    state.counters["quads"] = r.lastFrameQuads();
-    director->reset();
-}
-
-void BM_FloorFrame(benchmark::State& state) {
-    Renderer& r = renderer();
-    SDL_Renderer* sdl = r.sdlRenderer();
-    auto tex = textures();
-    std::array<std::vector<SDL_Vertex>, 4> vertices;
-    std::array<std::vector<int>, 4> indices;
-    for (const SpriteSpec& s : sceneSpecs(static_cast<int>(state.range(0)))) {
-        float half = kTextureSizes[s.texture] * s.scale / 2;
-        float radians = -s.rotation * 3.14159265f / 180;
-        float cosine = std::cos(radians), sine = std::sin(radians);
-        SDL_Color color{s.tint.r, s.tint.g, s.tint.b, s.opacity};
-        const float corners[4][4] = {{-half, -half, 0, 1}, {half, -half, 1, 1}, {-half, half, 0, 0}, {half, half, 1, 0}};
-        int base = static_cast<int>(vertices[s.texture].size());
-        for (const auto& c : corners) {
-            float wx = s.x + cosine * c[0] - sine * c[1], wy = s.y + sine * c[0] + cosine * c[1];
-            vertices[s.texture].push_back({{wx, kHeight - wy}, color, {c[2], c[3]}});
+/// The engine's frame: a scene of sprites in four layers (one per texture) that turn a little
+/// every frame, run by the director, presented.
+class EngineFrame {
+public:
+    explicit EngineFrame(int count) : textures_(textures()) {
+        Director* director = Director::getInstance();
+        director->reset();
+        director->setRenderer(&renderer());
+        Scene* scene = Scene::create();
+        std::array<Node*, 4> layers{};
+        for (Node*& layer : layers) {
+            layer = Node::create();
+            scene->addChild(layer);
         }
-        indices[s.texture].insert(indices[s.texture].end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+        for (const SpriteSpec& s : sceneSpecs(count)) {
+            Sprite* sprite = Sprite::createWithTexture(textures_[s.texture].get());
+            sprite->setPosition(s.x, s.y);
+            sprite->setScale(s.scale);
+            sprite->setRotation(s.rotation);
+            sprite->setColor(s.tint);
+            sprite->setOpacity(s.opacity);
+            layers[s.texture]->addChild(sprite);
+            sprites_.push_back(sprite);
+        }
+        scene->schedule("spin", [this](float dt) {
+            for (Sprite* sprite : sprites_) sprite->setRotation(sprite->getRotation() + 30 * dt);
+        });
+        director->runWithScene(scene);
+        director->stepFrame();
     }
-    std::array<SDL_Texture*, 4> gpu{};
-    for (int i = 0; i < 4; ++i) {
-        gpu[i] = tex[i]->sdlTexture(sdl);
-        SDL_SetTextureBlendMode(gpu[i], SDL_BLENDMODE_BLEND);
+    ~EngineFrame() { Director::getInstance()->reset(); }
+    EngineFrame(const EngineFrame&) = delete;
+    EngineFrame& operator=(const EngineFrame&) = delete;
+
+    void run() {
+        Director::getInstance()->mainLoop(1.0f / 60.0f);
+        renderer().present();
+        finishFrame(renderer().sdlRenderer());
     }
-    for (auto _ : state) {
+
+private:
+    std::array<RefPtr<Texture>, 4> textures_;
+    std::vector<Sprite*> sprites_;
+};
+
+/// The floor: the same quads, transformed and mapped to pixels beforehand, one
+/// SDL_RenderGeometry call per texture.
+class FloorFrame {
+public:
+    explicit FloorFrame(int count) : textures_(textures()) {
+        SDL_Renderer* sdl = renderer().sdlRenderer();
+        for (const SpriteSpec& s : sceneSpecs(count)) {
+            float half = kTextureSizes[s.texture] * s.scale / 2;
+            float radians = -s.rotation * 3.14159265f / 180;
+            float cosine = std::cos(radians), sine = std::sin(radians);
+            SDL_Color color{s.tint.r, s.tint.g, s.tint.b, s.opacity};
+            const float corners[4][4] = {{-half, -half, 0, 1}, {half, -half, 1, 1}, {-half, half, 0, 0}, {half, half, 1, 0}};
+            auto& vertices = vertices_[s.texture];
+            int base = static_cast<int>(vertices.size());
+            for (const auto& c : corners) {
+                float wx = s.x + cosine * c[0] - sine * c[1], wy = s.y + sine * c[0] + cosine * c[1];
+                vertices.push_back({{wx, kHeight - wy}, color, {c[2], c[3]}});
+            }
+            indices_[s.texture].insert(indices_[s.texture].end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+        }
+        for (int i = 0; i < 4; ++i) {
+            gpu_[i] = textures_[i]->sdlTexture(sdl);
+            SDL_SetTextureBlendMode(gpu_[i], SDL_BLENDMODE_BLEND);
+        }
+    }
+
+    void run() {
+        SDL_Renderer* sdl = renderer().sdlRenderer();
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (int i = 0; i < 4; ++i)
-            if (!vertices[i].empty())
-                SDL_RenderGeometry(sdl, gpu[i], vertices[i].data(), static_cast<int>(vertices[i].size()),
-                                   indices[i].data(), static_cast<int>(indices[i].size()));
+            if (!vertices_[i].empty())
+                SDL_RenderGeometry(sdl, gpu_[i], vertices_[i].data(), static_cast<int>(vertices_[i].size()),
+                                   indices_[i].data(), static_cast<int>(indices_[i].size()));
         SDL_RenderPresent(sdl);
         finishFrame(sdl);
     }
+
+private:
+    std::array<RefPtr<Texture>, 4> textures_;
+    std::array<std::vector<SDL_Vertex>, 4> vertices_;
+    std::array<std::vector<int>, 4> indices_;
+    std::array<SDL_Texture*, 4> gpu_{};
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+    EngineFrame frame(static_cast<int>(state.range(0)));
+    for (auto _ : state) frame.run();
+    state.counters["draw_calls"] = renderer().lastFrameDrawCalls();
+    state.counters["quads"] = renderer().lastFrameQuads();
+}
+
+void BM_FloorFrame(benchmark::State& state) {
+    FloorFrame frame(static_cast<int>(state.range(0)));
+    for (auto _ : state) frame.run();
+}
+
+/// Engine and floor frames taken in turn, so both meet the same machine load; the counters give
+/// each one's mean frame time and their ratio.
+void BM_EngineOverFloor(benchmark::State& state) {
+    EngineFrame engineFrame(static_cast<int>(state.range(0)));
+    FloorFrame floorFrame(static_cast<int>(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0, floorSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engineFrame.run();
+        auto t1 = Clock::now();
+        floorFrame.run();
+        auto t2 = Clock::now();
+        double engine = std::chrono::duration<double>(t1 - t0).count();
+        double floor = std::chrono::duration<double>(t2 - t1).count();
+        engineSeconds += engine;
+        floorSeconds += floor;
+        state.SetIterationTime(engine + floor);
+    }
+    double frames = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engineSeconds * 1000 / frames;
+    state.counters["floor_ms"] = floorSeconds * 1000 / frames;
+    state.counters["ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0;
 }
 
 }  // namespace
 
 BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorFrame)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineOverFloor)->Arg(100)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -36,7 +36,8 @@ public:
     /// An empty system (no emission, no texture) with room for n particles.
     static ParticleSystem* createWithTotalParticles(unsigned n);
     /// Makes the system new with room for n particles: no particles alive, clock at 0, active, all
-    /// parameters back to their neutral values. Presets override this to set their look.
+    /// emission parameters back to their neutral values (texture, auto-remove and the random source
+    /// stay). Presets override this to set their look.
     virtual bool initWithTotalParticles(unsigned n);
     bool init() override { return initWithTotalParticles(0); }
     bool init(unsigned n) { return initWithTotalParticles(n); }

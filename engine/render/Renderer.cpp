@@ -70,7 +70,8 @@ struct Renderer::State {
         Texture* texture;
         PixelMapping mapping;
     };
-    std::vector<Target> targets;
+    std::vector<Target> targets;  // a null texture: a target that failed, whose drawing is dropped
+    bool discarding = false;
 
     int drawCalls = 0, quads = 0;
     int lastDrawCalls = 0, lastQuads = 0;
@@ -178,6 +179,7 @@ void Renderer::close() {
     State& s = *state_;
     s.vertices.clear();
     s.targets.clear();
+    s.discarding = false;
     s.batchTexture = nullptr;
     if (s.renderer) {
         SDL_DestroyRenderer(s.renderer);
@@ -212,6 +214,7 @@ void Renderer::beginFrame(Color4B clear) {
 
 void Renderer::addQuad(Texture* texture, BlendMode blend, const QuadVertex vertices[4]) {
     State& s = *state_;
+    if (s.discarding) return;
     if (texture != s.batchTexture || blend != s.batchBlend) {
         flush();
         s.batchTexture = texture;
@@ -274,14 +277,15 @@ bool Renderer::screenshot(const std::string& pngPath) {
 
 void Renderer::beginTarget(Texture* target, const Color4B* clear) {
     State& s = *state_;
-    if (!s.renderer || !target || !target->isRenderTarget()) {
-        log("Renderer::beginTarget: not a render target");
+    if (!s.renderer) return;
+    flush();
+    SDL_Texture* texture = (target && target->isRenderTarget()) ? target->sdlTexture(s.renderer) : nullptr;
+    s.targets.push_back({texture ? target : nullptr, s.mapping});
+    s.discarding = !texture;
+    if (!texture) {
+        log("Renderer::beginTarget: not a render target of this renderer; drawing is dropped until endTarget");
         return;
     }
-    SDL_Texture* texture = target->sdlTexture(s.renderer);
-    if (!texture) return;
-    flush();
-    s.targets.push_back({target, s.mapping});
     SDL_SetRenderTarget(s.renderer, texture);
     s.mapping = {target->contentScale(), static_cast<float>(target->pixelHeight())};
     if (clear) {
@@ -296,8 +300,9 @@ void Renderer::endTarget() {
     flush();
     s.mapping = s.targets.back().mapping;
     s.targets.pop_back();
-    SDL_Texture* outer = nullptr;
-    if (!s.targets.empty()) outer = s.targets.back().texture->sdlTexture(s.renderer);
+    s.discarding = !s.targets.empty() && !s.targets.back().texture;
+    if (s.discarding) return;
+    SDL_Texture* outer = s.targets.empty() ? nullptr : s.targets.back().texture->sdlTexture(s.renderer);
     SDL_SetRenderTarget(s.renderer, outer);
 }
 

@@ -66,6 +66,8 @@ public:
     /// a tree with a translation to capture another part of it). The target is cleared first
     /// unless clear is nullptr. What is drawn over a transparent clear holds premultiplied colour:
     /// show such a target with BlendMode::PremultipliedAlpha.
+    /// A texture that is no render target of this renderer still takes a place on the stack (its
+    /// endTarget is expected) and what is drawn until then is dropped, with a log line.
     void beginTarget(Texture* target, const Color4B* clear = nullptr);
     void endTarget();
 

@@ -86,8 +86,10 @@ public:
 
 protected:
     qwerty();
+    /// The creation steps that sharedQwerty() runs once: load the saved record, or make the new
+    /// player's record and save it; nothing is tried on afterwards.
+    void createRecord();
 
 private:
-    void createRecord();
     void fillNewRecord();
 };

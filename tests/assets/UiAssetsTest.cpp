@@ -69,4 +69,36 @@ TEST(UiAssets, MarksAndTilesShareTheGridTileSize) {
         expectSize(path, 140, 140);
 }
 
+TEST(UiAssets, OverlaysLieExactlyOverTheItemsTheGameTints) {
+    // The room centres each overlay on its item: lamp (40.5, 52.5), soap (46, 34), shower (37, 61.5).
+    expectSize("menu/items/lamp.png", 81, 105);
+    expectSize("menu/items/soap.png", 92, 68);
+    expectSize("menu/items/shower.png", 74, 123);
+    for (const char* item : {"lamp", "soap", "shower"})
+        expectSameSize(std::string("menu/items/") + item + "_ext.png", std::string("menu/items/") + item + ".png");
+}
+
+TEST(UiAssets, EveryStylePageHasItsTile) {
+    struct Family {
+        const char* prefix;
+        int last;
+    };
+    // Numbered from 1 across every style page of the closet.
+    const Family families[] = {
+        {"menu/category/catHair_", 40},    {"menu/category/catHat_", 30},  {"menu/category/catGlasses_", 30},
+        {"menu/category/catTop_", 10},     {"menu/category/catFashion_", 50}, {"menu/category/catShoes_", 10},
+        {"menu/color/color_", 49},         {"menu/wall/wall_", 8},         {"menu/floor/floor_", 6},
+        {"menu/potion/menuPotion_", 10},
+    };
+    for (const Family& family : families)
+        for (int n = 1; n <= family.last; ++n) {
+            std::string path = family.prefix + std::to_string(n) + ".png";
+            if (path.rfind("menu/potion/", 0) == 0) {
+                EXPECT_GT(pngSize(path).width, 0) << path;
+            } else {
+                expectSize(path, 140, 140);
+            }
+        }
+}
+
 }  // namespace

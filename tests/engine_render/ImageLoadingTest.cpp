@@ -87,6 +87,18 @@ TEST_F(ImageLoadingTest, AssetPathsResolveThroughTheAssetRoot) {
     EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
 }
 
+TEST_F(ImageLoadingTest, AnEmptySpriteTakesTheWholeTextureItIsGiven) {
+    Sprite* sprite = Sprite::create();
+    EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+    EXPECT_EQ(sprite->imagePath(), "");
+    sprite->setTexture(TextureCache::getInstance()->addImage(writeQuarters(file("a.png"), 8)));
+    EXPECT_EQ(sprite->getContentSize(), Size(8, 8));
+    EXPECT_EQ(sprite->textureRect(), Rect(0, 0, 8, 8));
+    sprite->setTexture(TextureCache::getInstance()->addImage(writeQuarters(file("b.png"), 16)));
+    EXPECT_EQ(sprite->textureRect(), Rect(0, 0, 8, 8));  // a new texture keeps the rectangle
+    EXPECT_EQ(sprite->imagePath(), file("b.png"));
+}
+
 TEST_F(ImageLoadingTest, ReinitialisingResetsTheLookButKeepsThePlace) {
     Scene* scene = runScene();
     Sprite* sprite = Sprite::create(writeQuarters(file("a.png")));

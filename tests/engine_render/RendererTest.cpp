@@ -75,3 +75,48 @@ TEST_F(RendererTest, AMaskCutsARenderTargetToItsAlpha) {
     EXPECT_TRUE(near(picture.at(36, 28), kBlue)) << picture.at(36, 28);  // green cut: the clear shows
     EXPECT_TRUE(near(picture.at(36, 36), kBlue)) << picture.at(36, 36);  // white cut
 }
+
+TEST_F(RendererTest, AFailedTargetDropsItsDrawingAndKeepsTheStackBalanced) {
+    RefPtr<Texture> outer = Texture::createRenderTarget(renderer(), 8, 8);
+    RefPtr<Texture> image = TextureCache::getInstance()->addImage(writeQuarters(file("not-a-target.png")));
+    renderer().beginFrame(kClear);
+    renderer().beginTarget(outer.get(), &kClear);
+    renderer().beginTarget(image.get());  // an image, not a target
+    fill(Rect(0, 0, 8, 8), {255, 0, 0, 255});
+    renderer().endTarget();
+    fill(Rect(0, 0, 4, 8), {0, 255, 0, 255});  // back in the outer target
+    renderer().endTarget();
+    fill(Rect(60, 0, 4, 4), {0, 0, 255, 255});  // back on the screen
+    renderer().endFrame();
+    EXPECT_EQ(renderer().lastFrameQuads(), 2);
+
+    ASSERT_TRUE(renderer().saveTexture(outer.get(), file("outer.png")));
+    Picture inside(file("outer.png"));
+    EXPECT_TRUE(near(inside.at(1, 4), kGreen)) << inside.at(1, 4);
+    EXPECT_TRUE(near(inside.at(6, 4), kBlack)) << inside.at(6, 4);
+    Picture screen = shot();
+    EXPECT_TRUE(near(screen.at(62, 62), kBlue)) << screen.at(62, 62);
+    EXPECT_TRUE(near(screen.at(2, 60), kBlack)) << screen.at(2, 60);
+}
+
+TEST_F(RendererTest, BlendModesCombineWithWhatIsBelow) {
+    struct Case {
+        BlendMode blend;
+        Color4B colour;  // the quad's, over blue
+        Rgb expected;
+    };
+    const std::vector<Case> cases = {
+        {BlendMode::Alpha, {255, 0, 0, 128}, {128, 0, 127}},
+        {BlendMode::PremultipliedAlpha, {128, 0, 0, 128}, {128, 0, 127}},
+        {BlendMode::Additive, {255, 0, 0, 255}, {255, 0, 255}},
+        {BlendMode::Additive, {255, 0, 0, 128}, {128, 0, 255}},
+        {BlendMode::None, {255, 0, 0, 0}, {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        renderer().beginFrame({0, 0, 255, 255});
+        fill(Rect(0, 0, 8, 8), c.colour, c.blend);
+        Picture picture = shot();
+        EXPECT_TRUE(near(picture.at(4, 60), c.expected))
+            << static_cast<int>(c.blend) << ": " << picture.at(4, 60) << ", expected " << c.expected;
+    }
+}

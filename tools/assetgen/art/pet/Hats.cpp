@@ -197,8 +197,12 @@ void drawHat(cairo_t* cr, const Hat& hat) {
     fillFlat(cr, palette::white, 0.8);
     cairo_restore(cr);
     if (s.band) {
+        cairo_save(cr);
+        for (const auto& part : s.body) part(cr);
+        cairo_clip(cr);
         s.band(cr);
         strokeColour(cr, palette::midGrey, 2);
+        cairo_restore(cr);
     }
     if (hat.type == 1 || hat.type == 3 || hat.type == 6 || hat.type == 9) {
         cairo_save(cr);
@@ -227,10 +231,9 @@ void drawHatExt(cairo_t* cr, const Hat& hat) {
             }
             strokeColour(cr, c2, 6);
         }
-        cairo_restore(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         s.band(cr);
         strokeOutline(cr, 2);
+        cairo_restore(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
     const double R = -hat.rim();

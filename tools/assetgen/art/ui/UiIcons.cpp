@@ -7,24 +7,9 @@
 namespace art::ui::icon {
 namespace {
 
-// Every pictogram is drawn in a box of -50 .. 50 units scaled to s pixels; the outline stays
-// about 3 pixels wide at any size.
-class Box {
-public:
-    Box(cairo_t* cr, double cx, double cy, double s) : cr_(cr), line_(std::fmin(6.0, 280.0 / s)) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, s / 100.0, s / 100.0);
-    }
-    ~Box() { cairo_restore(cr_); }
-    double line() const { return line_; }
+using Box = IconBox;
 
-private:
-    cairo_t* cr_;
-    double line_;
-};
-
-void fill(cairo_t* cr, const Box& box, Rgb colour) { fillOutlined(cr, colour, box.line()); }
+void fill(cairo_t*, const Box& box, Rgb colour) { box.fill(colour); }
 
 }  // namespace
 

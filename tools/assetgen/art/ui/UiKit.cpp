@@ -42,6 +42,14 @@ Draw disabled(Draw normal) {
     };
 }
 
+IconBox::IconBox(cairo_t* cr, double cx, double cy, double s) : cr_(cr), line_(std::fmin(6.0, 280.0 / s)) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, s / 100.0, s / 100.0);
+}
+
+IconBox::~IconBox() { cairo_restore(cr_); }
+
 void setSource(cairo_t* cr, Rgb colour, double alpha) {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha);
 }

@@ -51,6 +51,23 @@ void coin(cairo_t* cr, double cx, double cy, double r);
 /// A soft four-pointed twinkle.
 void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 1.0);
 
+/// Scopes drawing to a box of -50 .. 50 units centred on (cx, cy) and s pixels across; line()
+/// is an outline about 3 pixels wide at any size.
+class IconBox {
+public:
+    IconBox(cairo_t* cr, double cx, double cy, double s);
+    ~IconBox();
+    IconBox(const IconBox&) = delete;
+    IconBox& operator=(const IconBox&) = delete;
+    double line() const { return line_; }
+    /// Fills the current path shaded with the dark outline.
+    void fill(Rgb colour) const { fillOutlined(cr_, colour, line_); }
+
+private:
+    cairo_t* cr_;
+    double line_;
+};
+
 namespace colours {
 inline constexpr Rgb coral = rgb(255, 128, 112);
 inline constexpr Rgb teal = rgb(70, 196, 196);

@@ -1,0 +1,41 @@
+// Entry access and the achievement counters.
+
+#include "game/record/qwerty.h"
+
+#include "game/record/WrappingMath.h"
+
+int qwerty::dataGet(int k) { return sharedQwerty()->record[k]; }
+
+void qwerty::dataSet(int k, int v) { sharedQwerty()->record[k] = v; }
+
+void qwerty::dataIncrement(int k, int n) {
+    int& entry = sharedQwerty()->record[k];
+    entry = wrappingAdd(entry, n);
+}
+
+void qwerty::dataDecrement(int k, int n) {
+    int& entry = sharedQwerty()->record[k];
+    entry = wrappingSubtract(entry, n);
+    if (entry < 0) entry = 0;
+}
+
+void qwerty::achievementCheck(int k, int flag, int threshold) {
+    int* record = sharedQwerty()->record;
+    if (record[k] >= threshold && record[flag] == 0) record[flag] = 1;
+}
+
+void qwerty::dataAchievement(int k, int firstFlag, int skip) {
+    static const int ladder[7] = {2, 10, 50, 100, 500, 1000, 5000};
+    int& counter = sharedQwerty()->record[k];
+    counter = wrappingAdd(counter, 1);
+    if (skip != 0) return;
+    for (int i = 0; i < 7; ++i) achievementCheck(k, firstFlag + i, ladder[i]);
+}
+
+int qwerty::achievementPopup() {
+    const int* record = sharedQwerty()->record;
+    for (int k = 16629; k <= 16963; ++k) {
+        if (record[k] == 1) return k;
+    }
+    return -1;
+}

@@ -1,0 +1,118 @@
+// What a start makes of the settings store: a new player's record, or the saved one.
+
+#include "FreshRecord.h"
+
+#include "engine/storage/SettingsStore.h"
+#include "game/record/RecordText.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordCreation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = testing_support::freshTempDir("record_start") + "/settings.db";
+        engine::SettingsStore::setDefaultPath(path);
+        engine::SettingsStore::resetShared();
+    }
+    void TearDown() override {
+        if (fresh) fresh->release();
+        engine::SettingsStore::resetShared();
+    }
+    const int* start() {
+        fresh = new FreshRecord();
+        return fresh->record;
+    }
+    void storeSave(const std::string& text) {
+        engine::SettingsStore& store = engine::SettingsStore::shared();
+        store.setBoolForKey("thereSave", true);
+        store.setStringForKey("saveData", text);
+        ASSERT_TRUE(store.flush());
+    }
+
+    std::string path;
+    FreshRecord* fresh = nullptr;
+};
+
+}  // namespace
+
+TEST(RecordSingleton, ExistsOnce) {
+    EXPECT_EQ(qwerty::sharedQwerty(), qwerty::sharedQwerty());
+}
+
+TEST_F(RecordCreation, FirstStartMakesTheNewPlayersRecordAndSavesIt) {
+    const int* r = start();
+    const int expected[][2] = {
+        {0, 1},      {1, 0},      {2, 100},     {3, 500},    {4, 43},     {6, 100},    {7, 100},
+        {8, 100},    {9, 100},    {10, 10},     {11, 10},    {13, 0},     {15, 0},     {16, -900},
+        {28, -1},    {29, 204},   {30, -1},     {31, 16567}, {32, 260},   {43, 304},   {44, 308},
+        {45, 313},   {46, 305},   {47, 312},    {53, 354},   {57, 354},   {63, 456},   {64, 460},
+        {65, 465},   {66, 457},   {67, 464},    {73, 506},   {77, 506},   {83, 805},   {84, 648},
+        {85, 729},   {86, 4771},  {87, 16498},  {88, 5572},  {89, 7973},  {90, 13975}, {91, 9974},
+        {92, 607},   {108, 0},    {16376, 1},   {16377, 0},  {16965, 0},  {17016, -1}, {17022, 0},
+    };
+    for (const auto& [k, v] : expected) EXPECT_EQ(r[k], v) << "entry " << k;
+    for (int id : {204, 260, 304, 305, 308, 312, 313, 354, 456, 457, 460, 464, 465, 506, 607, 648, 729,
+                   805, 4771, 5572, 7973, 9974, 13975, 16567, 16498, 17021})
+        EXPECT_EQ(r[id], 1) << "owned item " << id;
+    EXPECT_GE(r[21], 1);
+    EXPECT_LE(r[21], 4);
+    EXPECT_TRUE(r[22] == 998 || r[22] == 999);
+    std::vector<int> order(r + 23, r + 26);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_NE(r[26], r[27]);
+    for (int k : {26, 27}) {
+        EXPECT_GE(r[k], 104);
+        EXPECT_LE(r[k], 108);
+    }
+    engine::SettingsStore& shared = engine::SettingsStore::shared();
+    EXPECT_TRUE(shared.getBoolForKey("newUser_102"));
+    EXPECT_TRUE(shared.getBoolForKey("newUser_101"));
+
+    // What the first start committed to disk: one save of 20000 fields.
+    engine::SettingsStore disk(path);
+    EXPECT_TRUE(disk.getBoolForKey("thereSave"));
+    std::string text = disk.getStringForKey("saveData");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '|'), qwerty::kRecordSize - 1);
+    std::vector<int> fields(qwerty::kRecordSize);
+    recordFromText(text, fields.data(), qwerty::kRecordSize);
+    EXPECT_EQ(fields[3], 500);
+    EXPECT_EQ(fields[16], -900);
+}
+
+TEST_F(RecordCreation, AStartWithASaveLoadsItAndClearsTheTransientSlots) {
+    std::vector<int> saved(qwerty::kRecordSize);
+    for (int i = 0; i < qwerty::kRecordSize; ++i) saved[i] = i % 7 == 0 ? -i : i;
+    storeSave(recordToText(saved.data(), qwerty::kRecordSize));
+    const int* r = start();
+    for (int i = 0; i < qwerty::kRecordSize; ++i) {
+        bool transient = i >= 17015 && i <= 17026;
+        int expected = i == 17016 ? -1 : transient ? 0 : saved[i];
+        ASSERT_EQ(r[i], expected) << "entry " << i;
+    }
+    EXPECT_TRUE(engine::SettingsStore::shared().getBoolForKey("newUser_102"));
+    EXPECT_FALSE(engine::SettingsStore::shared().getBoolForKey("newUser_101"));
+}
+
+TEST_F(RecordCreation, TwoFieldsLoadTheFirstIntoEntryZeroAndTheLastIntoAllOthers) {
+    storeSave("5|7");
+    const int* r = start();
+    EXPECT_EQ(r[0], 5);
+    for (int i = 1; i < qwerty::kRecordSize; ++i) {
+        int expected = i == 17016 ? -1 : (i >= 17015 && i <= 17026) ? 0 : 7;
+        ASSERT_EQ(r[i], expected) << "entry " << i;
+    }
+}
+
+TEST_F(RecordCreation, ASaveFlagWithoutTextGivesARecordOfZeros) {
+    storeSave("");
+    const int* r = start();
+    for (int i = 0; i < qwerty::kRecordSize; ++i) ASSERT_EQ(r[i], i == 17016 ? -1 : 0) << "entry " << i;
+}
