@@ -20,6 +20,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
 #include "game/stage/SceneFactory.h"
 #include "game/stage/staGravity.h"
 

@@ -43,8 +43,11 @@ void kavro_stage::staScale(float width, float height) {
     stageScaleY = (window.height - kAdvertHeight * u) / designHeight;
 
     if (engine::Sprite* advert = addSpriteTarget(this, "bg/bg_ads.png", 240, 800, kAdvertZ)) {
-        advert->setScale(u + stageScaleY);
-        advert->setPositionY(window.height - advert->getContentSize().height / 2);
+        // Scaled as a whole with the stage's height; its lower edge sits on the strip's lower edge,
+        // so it covers the strip and none of the design space, whatever the picture's height.
+        const float scale = u + stageScaleY;
+        advert->setScale(scale);
+        advert->setPositionY(window.height - kAdvertHeight * u + advert->getContentSize().height * scale / 2);
         advert->setColor(engine::colors::black);
     }
 

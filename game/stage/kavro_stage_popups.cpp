@@ -159,9 +159,9 @@ void kavro_stage::getExp(int amount) {
     const int reward = kCoinsPerLevel * level;
     stageRecord::addCoins(reward);
     editUI();
-    engine::LabelBMFont* amount =
+    engine::LabelBMFont* rewardLabel =
         addBMfontTarget(popup, Kavro::eChar("%d", reward), "fonts/fntXX_22.fnt", 230, 319.5f, 15, staCenter);
-    if (amount) amount->setAnchorPoint({0.0f, 0.5f});
+    if (rewardLabel) rewardLabel->setAnchorPoint({0.0f, 0.5f});
     engine::Sprite* coin = addSpriteTarget(popup, "menu/smallGold.png", 207, 319.5f, 16);
     addContinueMenu(popup);
     q->saveData();
@@ -170,7 +170,7 @@ void kavro_stage::getExp(int amount) {
         // The popup turns as a whole, so its pieces keep their places on it.
         placeSideways(title, 240, 363);
         placeSideways(shadow, 238, 361);
-        placeSideways(amount, 230, 319.5f);
+        placeSideways(rewardLabel, 230, 319.5f);
         placeSideways(coin, 207, 319.5f);
     }
 }
