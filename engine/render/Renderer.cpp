@@ -16,8 +16,6 @@ namespace engine {
 namespace {
 unsigned rendererGeneration = 1;
 
-static_assert(sizeof(SDL_Vertex) == 20, "the vertex buffer is handed to SDL as it is");
-
 /// Where world points land in the output: x' = x * scale, y' = originY - y * scale.
 struct PixelMapping {
     float scale = 1;
@@ -57,7 +55,6 @@ struct Renderer::State {
     std::string driver;
     Size points;
     float ratio = 1;
-    int outputHeight = 0;
     PixelMapping mapping;
 
     // The batch being collected: quads of one texture and blend mode.
@@ -90,7 +87,6 @@ struct Renderer::State {
     void screenMapping() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        outputHeight = h;
         int pw = 0, ph = 0;
         SDL_GetWindowSize(window, &pw, &ph);
         points = Size(static_cast<float>(pw), static_cast<float>(ph));

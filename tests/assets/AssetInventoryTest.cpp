@@ -52,6 +52,10 @@ const Family kFamilies[] = {
     {"shirt/shirt_%d_ext.png",                1,    100,  true},
     {"top/top_%d.png",                        1,    60,   false},
     {"top/top_%d_ext.png",                    1,    60,   true},
+    {"hand/hand_%d.png",                      1,    2,    false},
+    {"hand/hand_%d_ext.png",                  1,    2,    true},
+    {"wall/wall_pattern%d.png",               1,    8,    false},
+    {"floor/floor_pattern%d.png",             1,    6,    false},
 };
 
 // The files the game's screens, games and sounds name directly.

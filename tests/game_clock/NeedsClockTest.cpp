@@ -140,16 +140,27 @@ TEST_F(NeedsClock, EditStatusClampsToZeroAndHundred) {
 }
 
 TEST_F(NeedsClock, PredicatesHoldAtTwentyFiveAndBelow) {
-    using Predicate = bool (qwerty::*)();
-    const struct {
-        int entry;
-        Predicate predicate;
-    } needs[] = {{6, &qwerty::pomelinHungry}, {7, &qwerty::pomelinSleepy}, {8, &qwerty::pomelinSick},
-                 {9, &qwerty::pomelinBored}};
-    for (const auto& need : needs) {
-        for (int value : {-5, 0, 25, 26, 100}) {
-            record[need.entry] = value;
-            EXPECT_EQ((pet->*need.predicate)(), value <= 25) << "entry " << need.entry << " = " << value;
-        }
+    for (int value : {-5, 0, 25, 26, 100}) {
+        std::fill(record + 6, record + 10, value);
+        bool low = value <= 25;
+        EXPECT_EQ(pet->pomelinHungry(), low) << value;
+        EXPECT_EQ(pet->pomelinSleepy(), low) << value;
+        EXPECT_EQ(pet->pomelinSick(), low) << value;
+        EXPECT_EQ(pet->pomelinBored(), low) << value;
     }
+    // Each reads its own need.
+    std::fill(record + 6, record + 10, 100);
+    record[6] = 25;
+    EXPECT_TRUE(pet->pomelinHungry());
+    EXPECT_FALSE(pet->pomelinSleepy() || pet->pomelinSick() || pet->pomelinBored());
+    record[6] = 100;
+    record[7] = 25;
+    EXPECT_TRUE(pet->pomelinSleepy());
+    record[7] = 100;
+    record[8] = 25;
+    EXPECT_TRUE(pet->pomelinSick());
+    record[8] = 100;
+    record[9] = 25;
+    EXPECT_TRUE(pet->pomelinBored());
+    EXPECT_FALSE(pet->pomelinHungry() || pet->pomelinSleepy() || pet->pomelinSick());
 }
