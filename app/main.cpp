@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "host/DesktopHost.h"
 
 #include <SDL.h>
 
@@ -25,6 +26,7 @@ std::string prepareServices(const LaunchOptions& options) {
     engine::FileUtils::setAssetRoot(folders.assets);
     engine::SettingsStore::setDefaultPath(folders.data + "/settings.db");
     engine::AudioEngine::shared().setClock([] { return engine::Director::getInstance()->getTotalTime(); });
+    host::installDesktopHost({folders.data, options.headless, options.clockMinute});
     return folders.data;
 }
 

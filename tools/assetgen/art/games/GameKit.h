@@ -26,8 +26,6 @@ private:
     std::uint32_t state_;
 };
 
-/// Fills the whole rectangle with a vertical gradient.
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 /// A puffy cloud path filling roughly the box.
 void cloudPath(cairo_t* cr, double x, double y, double w, double h);
 /// A cloud filled white with a soft bottom shade and the dark outline.

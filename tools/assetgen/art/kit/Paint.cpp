@@ -102,4 +102,14 @@ void text(cairo_t* cr, const std::string& words, double cx, double cy, double si
     cairo_show_text(cr, words.c_str());
 }
 
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
 }  // namespace art

@@ -52,6 +52,8 @@ void fillOutlined(cairo_t* cr, Rgb colour, double outlineWidth = 3.0);
 void fillShaded(cairo_t* cr, Rgb colour);
 /// Flat fill, path consumed.
 void fillFlat(cairo_t* cr, Rgb colour, double alpha = 1.0);
+/// Fills the rectangle with a gradient from top (at y) to bottom (at y + h).
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 /// A soft white highlight ellipse at the top left of a box, for the glossy look.
 void highlight(cairo_t* cr, double x, double y, double w, double h);
 

@@ -29,16 +29,6 @@ void strokeColour(cairo_t* cr, Rgb colour, double width, double alpha) {
 
 void strokeOutline(cairo_t* cr, double width) { strokeColour(cr, palette::outline, width); }
 
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, gradient);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-}
-
 void panel(cairo_t* cr, double x, double y, double w, double h, Rgb colour, double radius) {
     roundedRect(cr, x + 4, y + 8, w, h, radius);
     fillFlat(cr, palette::outline, 0.25);

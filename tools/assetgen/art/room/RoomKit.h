@@ -32,7 +32,6 @@ void setSource(cairo_t* cr, Rgb colour, double alpha = 1.0);
 void strokeOutline(cairo_t* cr, double width);
 /// Strokes the current path in a colour; the path is consumed.
 void strokeColour(cairo_t* cr, Rgb colour, double width, double alpha = 1.0);
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 
 /// A big rounded card with the dark outline, a lighter inner rim and a soft drop shadow.
 void panel(cairo_t* cr, double x, double y, double w, double h, Rgb colour, double radius = 28);

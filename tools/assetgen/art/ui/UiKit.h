@@ -23,7 +23,6 @@ Draw disabled(Draw normal);
 void setSource(cairo_t* cr, Rgb colour, double alpha = 1.0);
 /// Strokes the current path in a colour with round joins and caps; the path is consumed.
 void stroke(cairo_t* cr, Rgb colour, double width, double alpha = 1.0);
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 
 /// Bold words centred on (cx, cy), white (or colour) with a dark rim; shrunk to fit maxWidth.
 void label(cairo_t* cr, const std::string& words, double cx, double cy, double size, double maxWidth,
