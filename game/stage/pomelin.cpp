@@ -2,7 +2,6 @@
 #include "game/stage/pomelin.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/nodes/Sprite.h"
 #include "game/record/qwerty.h"
 
 #include <cstdio>
@@ -86,7 +85,7 @@ bool pomelin::init() {
         }
     }
     addWornEyes();
-    funcSetEye();
+    funcSetEye();  // the eye bases take the eyes' anchor and mirroring
 
     eyeBlink();
     return true;

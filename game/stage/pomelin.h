@@ -7,12 +7,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 #include <string>
-
-namespace engine {
-class Sprite;
-}
 
 class pomelin : public engine::Node {
 public:

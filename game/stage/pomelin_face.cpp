@@ -2,7 +2,6 @@
 #include "game/stage/pomelin.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/nodes/Sprite.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
