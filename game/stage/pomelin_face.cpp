@@ -198,8 +198,13 @@ void pomelin::timerFuncChangeMouth() {
 }
 
 void pomelin::makeExpression(int kind) {
-    if (eyeLeft) eyeLeft->setPosition(kEyeLeftRest), eyeLeft->setScale(1);
-    if (eyeRight) eyeRight->setPosition(kEyeRightRest), eyeRight->setScale(1);
+    const Vec2 rest[] = {kEyeLeftRest, kEyeRightRest};
+    Sprite* eyes[] = {eyeLeft.get(), eyeRight.get()};
+    for (int i = 0; i < 2; ++i) {
+        if (!eyes[i]) continue;
+        eyes[i]->setPosition(rest[i]);
+        eyes[i]->setScale(1);
+    }
     if (kind != 1) return;
     funcChangeEyes(Kavro::randomKavro(2, 5));
     funcChangeMouth(Kavro::randomKavro(3, 7));

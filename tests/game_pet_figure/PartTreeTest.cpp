@@ -194,7 +194,10 @@ TEST_F(PetFigureTest, WithoutAnyPicturesTheFigureStillWorks) {
     pet->animatePomelin(0.5f);
     pet->makeExpression(1);
     pet->lookWay(3);
-    for (int state = 0; state <= 10; ++state) pet->funcChangeEyes(state), pet->funcChangeMouth(state);
+    for (int state = 0; state <= 10; ++state) {
+        pet->funcChangeEyes(state);
+        pet->funcChangeMouth(state);
+    }
     pet->addFaces(1);
     pet->removeFaces();
     advance(10);
