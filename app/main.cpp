@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/stage/StageRandom.h"
 #include "host/DesktopHost.h"
 
 #include <SDL.h>
@@ -20,6 +21,16 @@
 
 namespace {
 
+long scriptSeed = 0;
+
+/// --seed: the game's random numbers are seeded again right after every seeding the game does.
+void applySeed(const LaunchOptions& options) {
+    if (!options.seed) return;
+    scriptSeed = *options.seed;
+    srand48(scriptSeed);
+    stageRandom::setAfterSeedHook([] { srand48(scriptSeed); });
+}
+
 std::string prepareServices(const LaunchOptions& options) {
     engine::Log::setEcho(options.verboseLog);
     Folders folders = resolveFolders(options);
@@ -27,6 +38,7 @@ std::string prepareServices(const LaunchOptions& options) {
     engine::SettingsStore::setDefaultPath(folders.data + "/settings.db");
     engine::AudioEngine::shared().setClock([] { return engine::Director::getInstance()->getTotalTime(); });
     host::installDesktopHost({folders.data, options.headless, options.clockMinute});
+    applySeed(options);
     return folders.data;
 }
 
