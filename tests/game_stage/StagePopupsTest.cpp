@@ -20,6 +20,7 @@ protected:
     /// Taps the popup's continue button where the player sees it.
     void tapContinue() {
         ASSERT_TRUE(s->popup);
+        frames(2);  // the continue button takes touches from the frame after the popup opens
         const engine::Vec2 button = s->landscape ? engine::Vec2(93, 400) : engine::Vec2(240, 252);
         tapAt(*s, button);
     }
@@ -153,10 +154,10 @@ TEST_F(PopupsTest, SidewaysPopupsTurnAsAWhole) {
 
     record()[1] = 99;
     s->getExp(1);
-    engine::LabelBMFont* title = labelWithText(s->popup, "Level 11");
-    ASSERT_NE(title, nullptr);
-    EXPECT_FLOAT_EQ(title->getRotation(), 90);
-    EXPECT_EQ(title->getPosition(), engine::Vec2(203, 400));
+    engine::LabelBMFont* shadow = labelWithText(s->popup, "Level 11");  // drawn first, below the title
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FLOAT_EQ(shadow->getRotation(), 90);
+    EXPECT_EQ(shadow->getPosition(), engine::Vec2(201, 402));
     tapContinue();
     EXPECT_FALSE(s->popupShown);
 }
