@@ -104,8 +104,9 @@ TEST_F(FaceTest, TheLimbsSwingSlowerInSleepAndHoldStillWhenPaused) {
     record()[kSleepState] = 1;
     room->editParts(3);
     room->editParts(6);
+    const float from = room->leftHandNode->getRotation();
     seconds(2.0f);
-    EXPECT_NEAR(room->leftHandNode->getRotation(), 2.5f, 0.2f);  // half way to 5 in 4 s
+    EXPECT_NEAR(room->leftHandNode->getRotation(), from + (5 - from) / 2, 0.2f);  // half way in 4 s
     EXPECT_NEAR(room->rightShoe->getRotation(), -3.0f, 0.2f);
 }
 

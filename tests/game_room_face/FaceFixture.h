@@ -53,13 +53,15 @@ protected:
         record()[kSleepState] = 0;
     }
 
-    /// A room scene, entered and stepped once; the needs are set healthy again afterwards (the
-    /// needs clock may have run at entry).
+    /// A room scene, entered and run for 0.1 s (past the blink it starts with), with the needs
+    /// healthy again (the needs clock runs at entry).
     HelloWorld* enterRoom() {
         engine::Scene* scene = HelloWorld::scene();
         director()->runWithScene(scene);
         director()->stepFrame();
         room = dynamic_cast<HelloWorld*>(scene->getChildByTag(1));
+        healthyAwake();
+        seconds(0.1f);
         return room;
     }
 

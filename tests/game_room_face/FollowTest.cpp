@@ -63,7 +63,7 @@ TEST_F(FaceTest, ThePartsGlideToTheirPlace) {
     enterRoom();
     room->expression = -1;
     room->eyesFollowMouse({240, 790});  // the brows rise by 5 over 0.04 s
-    frames(1);
+    frames(2);  // an action's first frame only starts its clock
     EXPECT_GT(room->leftEyebrow->getPositionY(), 90);
     EXPECT_LT(room->leftEyebrow->getPositionY(), 95);
     seconds(0.1f);
