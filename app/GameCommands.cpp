@@ -3,16 +3,79 @@
 #include "GameApplication.h"
 
 #include "engine/automation/TextInputCommands.h"
+#include "game/record/qwerty.h"
+#include "game/services/NativeCallbacks.h"
+#include "host/DesktopHost.h"
+
+#include <string>
 
 using engine::automation::CommandContext;
+using engine::automation::ScriptError;
+using engine::automation::ScriptLine;
 using engine::automation::ScriptRunner;
+
+namespace {
+
+int recordIndex(const ScriptLine& line, std::size_t word) {
+    int k = line.intArg(word);
+    if (k < 0 || k >= qwerty::kRecordSize)
+        throw ScriptError("record index " + std::to_string(k) + " outside 0.." + std::to_string(qwerty::kRecordSize - 1));
+    return k;
+}
+
+void addHostCommands(ScriptRunner& runner) {
+    runner.add("clock minute", [](const ScriptLine& line) {
+        line.requireWords(3, 3);
+        host::DesktopHost::shared().clock().pinMinute(line.intArg(2));
+    });
+    runner.add("clock time", [](const ScriptLine& line) {
+        line.requireWords(4, 4);
+        int hour = line.intArg(2);
+        int minute = line.intArg(3);
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59) throw ScriptError("no such time of day in '" + line.text + "'");
+        host::DesktopHost::shared().clock().pinTime(hour, minute);
+    });
+    runner.add("host buy", [](const ScriptLine& line) {
+        line.requireWords(3, 3);
+        Java_com_kavro_pomelin_Pomelin_doneBuy(nullptr, nullptr, line.words[2].c_str());
+    });
+    runner.add("host image", [](const ScriptLine& line) {
+        line.requireWords(3, 1000);
+        Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, line.restAfter(2).c_str());
+    });
+}
+
+void addRecordCommands(ScriptRunner& runner, CommandContext& context) {
+    runner.add("record", [&context](const ScriptLine& line) {
+        if (line.words.size() == 2) {
+            int k = recordIndex(line, 1);
+            *context.out << "record[" << k << "] = " << qwerty::dataGet(k) << std::endl;
+            return;
+        }
+        line.requireWords(4, 4);
+        if (line.words[2] != "=") throw ScriptError("expected 'record K' or 'record K = V', got '" + line.text + "'");
+        int k = recordIndex(line, 1);
+        int v = line.intArg(3);
+        qwerty::dataSet(k, v);
+        qwerty::sharedQwerty()->saveData();
+    });
+    runner.add("expect record", [](const ScriptLine& line) {
+        line.requireWords(4, 4);
+        int k = recordIndex(line, 2);
+        int expected = line.intArg(3);
+        int actual = qwerty::dataGet(k);
+        if (actual != expected)
+            throw ScriptError("expected record[" + std::to_string(k) + "] = " + std::to_string(expected) + ", got " +
+                              std::to_string(actual));
+    });
+}
+
+}  // namespace
 
 void addGameCommands(ScriptRunner& runner, CommandContext& context) {
     context.sceneName = [] { return runningSceneName(); };
     runner.addUnavailable("scene", "the pet room and the mini-games");
-    runner.addUnavailable("clock", "the desktop host");
-    runner.addUnavailable("host", "the desktop host");
-    runner.addUnavailable("record", "the game record");
-    runner.addUnavailable("expect record", "the game record");
+    addHostCommands(runner);
+    addRecordCommands(runner, context);
     engine::automation::addTextInputCommands(runner);
 }

@@ -11,6 +11,8 @@
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/stage/StageRandom.h"
+#include "host/DesktopHost.h"
 
 #include <SDL.h>
 
@@ -19,12 +21,24 @@
 
 namespace {
 
+long scriptSeed = 0;
+
+/// --seed: the game's random numbers are seeded again right after every seeding the game does.
+void applySeed(const LaunchOptions& options) {
+    if (!options.seed) return;
+    scriptSeed = *options.seed;
+    srand48(scriptSeed);
+    stageRandom::setAfterSeedHook([] { srand48(scriptSeed); });
+}
+
 std::string prepareServices(const LaunchOptions& options) {
     engine::Log::setEcho(options.verboseLog);
     Folders folders = resolveFolders(options);
     engine::FileUtils::setAssetRoot(folders.assets);
     engine::SettingsStore::setDefaultPath(folders.data + "/settings.db");
     engine::AudioEngine::shared().setClock([] { return engine::Director::getInstance()->getTotalTime(); });
+    host::installDesktopHost({folders.data, options.headless, options.clockMinute});
+    applySeed(options);
     return folders.data;
 }
 

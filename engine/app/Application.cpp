@@ -61,6 +61,17 @@ void Application::sendTilt(double timestamp) {
     if (!sensor_ && accelerometer->hasDelegates()) accelerometer->dispatch(tiltFromArrowKeys(arrows_, timestamp));
 }
 
+namespace {
+std::function<void(const std::string&)>& dropFileHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+}  // namespace
+
+void Application::setDropFileHook(std::function<void(const std::string& path)> hook) {
+    dropFileHook() = std::move(hook);
+}
+
 void Application::handleEvent(const SDL_Event& event) {
     // Typing goes to the text field attached to the keyboard, if any, before anything else.
     if (IMEDispatcher::getInstance()->handleEvent(event)) return;
@@ -75,6 +86,13 @@ void Application::handleEvent(const SDL_Event& event) {
         // does not quit (a mini-game pauses), closing again ends the app.
         if (quitRequested_ || !director->getKeypadDispatcher()->dispatchBackClicked()) director->end();
         quitRequested_ = true;
+        break;
+    case SDL_DROPFILE:
+        if (event.drop.file) {
+            std::string path = event.drop.file;
+            SDL_free(event.drop.file);
+            if (dropFileHook()) dropFileHook()(path);
+        }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         enterBackground();

@@ -11,6 +11,7 @@
 
 #include "engine/app/DesktopInput.h"
 
+#include <functional>
 #include <string>
 
 union SDL_Event;
@@ -55,6 +56,10 @@ public:
 
     /// What run() does with one SDL event (public for drivers that pump SDL events themselves).
     void handleEvent(const SDL_Event& event);
+    /// Called with the path of a file dropped onto the window (SDL_DROPFILE); one hook for the
+    /// process, empty for none.
+    static void setDropFileHook(std::function<void(const std::string& path)> hook);
+
     /// Calls the background hook once; further calls before enterForeground do nothing.
     void enterBackground();
     /// Calls the foreground hook (when in the background) and posts "event_come_to_foreground".

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 struct LogState {
     bool echo = false;
-    std::vector<std::string> lines;
+    std::deque<std::string> lines;
+    std::size_t bytes = 0;
 };
 LogState& state() {
     static LogState s;
@@ -30,13 +31,20 @@ void log(const char* format, ...) {
 
     LogState& s = state();
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-    if (s.lines.size() >= Log::kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + Log::kMaxLines / 10);
+    s.bytes += line.size();
     s.lines.push_back(std::move(line));
+    while (s.lines.size() > 1 && (s.lines.size() > Log::kMaxLines || s.bytes > Log::kMaxBytes)) {
+        s.bytes -= s.lines.front().size();
+        s.lines.pop_front();
+    }
 }
 
 void Log::setEcho(bool echo) { state().echo = echo; }
 bool Log::echo() { return state().echo; }
-const std::vector<std::string>& Log::lines() { return state().lines; }
-void Log::clear() { state().lines.clear(); }
+const std::deque<std::string>& Log::lines() { return state().lines; }
+void Log::clear() {
+    state().lines.clear();
+    state().bytes = 0;
+}
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // The engine's log call. Every line is kept (the automation `log` command reads them); lines reach
 // stderr only when echoing is switched on, so a desktop run stays quiet by default.
 
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -14,10 +14,11 @@ class Log {
 public:
     static void setEcho(bool echo);
     static bool echo();
-    static const std::vector<std::string>& lines();
+    static const std::deque<std::string>& lines();
     static void clear();
-    /// The most lines kept; older ones are dropped first.
+    /// The most lines and bytes kept (a save logs its whole record text); older lines go first.
     static constexpr std::size_t kMaxLines = 100000;
+    static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
 };
 
 }  // namespace engine

@@ -97,7 +97,10 @@ void TouchDispatcher::applyPending() {
     }
     std::vector<std::shared_ptr<Handler>> adds;
     adds.swap(pendingAdds_);
-    for (auto& handler : adds) add(handler->targeted ? targeted_ : standard_, std::move(handler));
+    for (auto& handler : adds) {
+        auto& list = handler->targeted ? targeted_ : standard_;  // read before the handler is moved
+        add(list, std::move(handler));
+    }
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) {

@@ -57,7 +57,11 @@ void kavro_stage::addContinueMenu(engine::Node* target) {
     }
     engine::Menu* menu = engine::Menu::create({item});
     menu->setPosition(0, 0);
+    // A popup often opens from inside a touch (a game ends on a tap, a closed popup opens the next);
+    // the menu starts taking touches on the next frame, once that touch has been delivered.
+    menu->setTouchEnabled(false);
     target->addChild(menu, 40);
+    menu->scheduleOnce("takeTouches", [menu](float) { menu->setTouchEnabled(true); }, 0);
 }
 
 void kavro_stage::showAchievement() {

@@ -5,7 +5,7 @@
 
 #include "engine/base/Geometry.h"
 
-enum staGravity {
+enum staGravity : int {
     staLeft = 0,
     staRight = 1,
     staTop = 2,

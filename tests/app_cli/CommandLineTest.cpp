@@ -49,7 +49,7 @@ TEST(CommandLine, AWrongScriptLineStopsTheRunWithFileLineAndReason) {
         {"frames 1\nfly 3\n", ":2: unknown command 'fly'"},
         {"frames 1\n\nexpect scene room\n", ":3: expected the scene 'room', running: 'demo'"},
         {"expect image nothing/here.png\n", ":1: expected a visible image 'nothing/here.png'; visible images: "},
-        {"record 3\n", ":1: 'record' is not available in this build yet: it needs the game record"},
+        {"record 20000\n", ":1: record index 20000 outside 0..19999"},
         {"tap 1\n", ":1: wrong number of arguments in 'tap 1'"},
         {"type hello\n", ":1: no text field is attached to the keyboard"},
     };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -226,4 +228,25 @@ TEST_F(InputTest, AccelerometerReadingsReachTheLayerThatEnabledIt) {
     accelerometer->dispatch({0.3, 0, -1, 2});
     EXPECT_EQ(take(), (Lines{"tilt:accel -5"}));
     EXPECT_EQ(accelerometer->lastReading().x, 0.3);
+}
+
+// A menu opened from a touch handler registers while the touch is delivered.
+TEST_F(InputTest, DelegatesAddedWhileATouchIsDeliveredJoinForTheNextTouch) {
+    struct Opener : TouchDelegate {
+        std::function<void()> open;
+        bool ccTouchBegan(Touch*) override { return open(), true; }
+    } opener;
+    opener.open = [&] {
+        addTargeted("menu", -128, true);
+        addStandard("layer");
+    };
+    touches->addTargetedDelegate(&opener, 0, false);
+    touches->touchBegan(1, {0, 0});
+    touches->touchEnded(1, {0, 0});
+    // A targeted delegate only follows touches it claimed; a standard one gets what comes, as ever.
+    EXPECT_EQ(take(), Lines{"layer:Ended1"});
+    opener.open = [] {};
+    touches->touchBegan(2, {0, 0});
+    EXPECT_EQ(take(), (Lines{"menu:began2"}));
+    touches->removeDelegate(&opener);
 }

@@ -1,0 +1,291 @@
+// Instruction, pause and end screens, the score panel, best scores and the coin formula.
+
+#include "StageFixture.h"
+#include "TestMiniGame.h"
+
+#include "engine/actions/Actions.h"
+
+using namespace stage_test;
+
+namespace {
+
+class FlowTest : public StageTest {
+protected:
+    TestMiniGame* startGame() {
+        TestMiniGame::target = 3;
+        TestMiniGame::expOnEnd = 0;
+        game = run(TestMiniGame::create());
+        return game;
+    }
+    TestMiniGame* game = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FlowTest, TheInstructionScreenHoldsPlayAndShowsTheBest) {
+    record()[kBestGame1] = 42;
+    startGame();
+    EXPECT_FALSE(game->gameRunning);
+    EXPECT_TRUE(game->overlayMode);
+    EXPECT_TRUE(game->instructionShown);
+    engine::Node* stage = game->stage;
+    ASSERT_NE(stage->getChildByTag(1000), nullptr);
+    EXPECT_EQ(stage->getChildByTag(1000)->getOpacity(), 240);
+    auto* title = dynamic_cast<engine::LabelBMFont*>(stage->getChildByTag(1001));
+    auto* text = dynamic_cast<engine::LabelBMFont*>(stage->getChildByTag(1002));
+    auto* best = dynamic_cast<engine::LabelBMFont*>(stage->getChildByTag(1005));
+    ASSERT_TRUE(title && text && best);
+    EXPECT_EQ(title->getString(), "Test Game");
+    EXPECT_EQ(text->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
+    EXPECT_FLOAT_EQ(text->getWidth(), 297);
+    EXPECT_EQ(best->getString(), "42 taps");
+    EXPECT_FLOAT_EQ(best->getScale(), 1.2f);
+    EXPECT_EQ(stage->getChildByTag(1006)->getOpacity(), 33);
+    ASSERT_EQ(game->overlayButtons.size(), 2u);
+    EXPECT_EQ(game->overlayButtons[0].get(), game->backButton.get());
+    EXPECT_EQ(game->overlayButtons[1].get(), game->startButton.get());
+
+    // Content of the stage stands still under the instruction screen.
+    engine::Sprite* mover = game->addSprite("ui/menuBack.png", 10, 10, 5);
+    mover->runAction(engine::MoveBy::create(1, {100, 0}));
+    game->pauseAll();  // as the set-up ends with the instruction screen
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(mover->getPositionX(), 10);
+
+    tapAt(*game, {240, 243});  // the start button
+    EXPECT_TRUE(game->gameRunning);
+    EXPECT_FALSE(game->overlayMode);
+    EXPECT_FALSE(game->instructionShown);
+    EXPECT_TRUE(game->overlayButtons.empty());
+    EXPECT_EQ(game->startButton.get(), nullptr);
+    EXPECT_EQ(game->backButton.get(), nullptr);
+    for (int t : {1000, 1001, 1002, 1005, 1006, 1007}) EXPECT_EQ(stage->getChildByTag(t), nullptr) << t;
+    seconds(0.5f);
+    EXPECT_GT(mover->getPositionX(), 10);
+    EXPECT_EQ(soundCount("sound/sfxClick.mp3"), 1);
+}
+
+TEST_F(FlowTest, TheBackKeyOpensAndClosesThePauseScreen) {
+    startGame();
+    game->endInstruction();
+    const int before = game->ticksPlayed;
+    seconds(0.2f);
+    EXPECT_GT(game->ticksPlayed, before);
+    engine::Sprite* mover = game->pauseButton;
+    mover->runAction(engine::MoveBy::create(0.2f, {100, 0}));
+
+    game->keyBackClicked();
+    EXPECT_FALSE(game->gameRunning);
+    EXPECT_TRUE(game->overlayMode);
+    engine::Node* shade = game->stage->getChildByTag(1000);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_EQ(shade->getOpacity(), 216);
+    EXPECT_EQ(shade->getColor(), engine::colors::black);
+    ASSERT_EQ(game->overlayButtons.size(), 3u);
+    EXPECT_EQ(game->overlayButtons[0].get(), game->restartButton.get());
+    EXPECT_EQ(game->overlayButtons[1].get(), game->resumeButton.get());
+    EXPECT_EQ(game->overlayButtons[2].get(), game->quitButton.get());
+    EXPECT_EQ(game->resumeButton->getPosition(), engine::Vec2(240, 488));
+
+    // Nothing moves and nothing scores while paused: not the stage's content, not the scene's calls.
+    const int paused = game->ticksPlayed;
+    tapAt(*game, {240, 600});
+    seconds(0.5f);
+    EXPECT_EQ(game->ticksPlayed, paused);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_FLOAT_EQ(mover->getPositionX(), 53);
+
+    game->keyBackClicked();
+    EXPECT_TRUE(game->gameRunning);
+    EXPECT_FALSE(game->overlayMode);
+    EXPECT_EQ(game->stage->getChildByTag(1000), nullptr);
+    EXPECT_TRUE(game->overlayButtons.empty());
+    EXPECT_EQ(game->resumeButton.get(), nullptr);
+    seconds(0.5f);
+    EXPECT_GT(game->ticksPlayed, paused);
+    EXPECT_EQ(soundCount("sound/sfxPause.mp3"), 2);
+}
+
+TEST_F(FlowTest, ThePauseAndResumeButtonsWorkByTouch) {
+    startGame();
+    tapAt(*game, {240, 243});
+    tapAt(*game, {53, 750});  // pause
+    ASSERT_NE(game->resumeButton.get(), nullptr);
+    EXPECT_FALSE(game->gameRunning);
+    tapAt(*game, {240, 488});  // resume
+    EXPECT_TRUE(game->gameRunning);
+    tapAt(*game, {240, 600});
+    EXPECT_EQ(game->score, 1);
+}
+
+TEST_F(FlowTest, PauseIsIgnoredOnTheInstructionAndEndScreensAndWhileLocked) {
+    startGame();
+    game->keyBackClicked();
+    EXPECT_TRUE(game->instructionShown);
+    EXPECT_EQ(game->resumeButton.get(), nullptr);
+
+    game->endInstruction();
+    game->pauseLocked = true;
+    game->showPause();
+    EXPECT_TRUE(game->gameRunning);
+    EXPECT_EQ(game->resumeButton.get(), nullptr);
+    game->pauseLocked = false;
+
+    game->endGame("over");
+    game->showPause();
+    EXPECT_FALSE(game->gameRunning);
+    EXPECT_EQ(game->resumeButton.get(), nullptr);
+    EXPECT_EQ(soundCount("sound/sfxPause.mp3"), 3);  // the sound plays every time
+}
+
+TEST_F(FlowTest, PausingBetweenTheLastMoveAndTheEndKeepsTheGameOutOfPlay) {
+    startGame();
+    game->endInstruction();
+    // The game has stopped play and waits for its end screen.
+    game->gameRunning = false;
+    game->overlayMode = true;
+    int endsFired = 0;
+    game->scheduleOnce("timerEnd", [&](float) { ++endsFired; }, 1.0f);
+
+    game->showPause();
+    ASSERT_NE(game->resumeButton.get(), nullptr);
+    seconds(2);
+    EXPECT_EQ(endsFired, 0);  // the pending end waits too
+
+    game->showPause();  // resume
+    EXPECT_FALSE(game->gameRunning);
+    EXPECT_TRUE(game->overlayMode);
+    seconds(1.1f);
+    EXPECT_EQ(endsFired, 1);
+}
+
+TEST_F(FlowTest, AGameEndingUnderThePauseScreenShowsOnlyTheEndScreen) {
+    startGame();
+    game->endInstruction();
+    game->showPause();
+    game->endGame("over");
+    EXPECT_EQ(game->resumeButton.get(), nullptr);
+    ASSERT_EQ(game->overlayButtons.size(), 2u);
+    EXPECT_EQ(game->overlayButtons[0].get(), game->backButton.get());
+    EXPECT_EQ(game->overlayButtons[1].get(), game->againButton.get());
+    seconds(1.2f);
+    EXPECT_EQ(game->getSprite({240, 249}), game->againButton.get());
+}
+
+TEST_F(FlowTest, TheScorePanelShowsBestAndScore) {
+    record()[kBestGame1] = 77;
+    startGame();
+    game->score = 5;
+    game->editScore();
+    auto* best = dynamic_cast<engine::LabelBMFont*>(game->stage->getChildByTag(92));
+    auto* current = dynamic_cast<engine::LabelBMFont*>(game->stage->getChildByTag(93));
+    ASSERT_TRUE(best && current);
+    EXPECT_EQ(best->getString(), "77");
+    EXPECT_EQ(current->getString(), "5");
+    EXPECT_EQ(current->getZOrder(), 114);
+    EXPECT_NE(labelWithText(game->stage, "BEST"), nullptr);
+    EXPECT_NE(labelWithText(game->stage, "SCORE"), nullptr);
+}
+
+TEST_F(FlowTest, TheBestScoreFollowsTheGamesDirection) {
+    struct Case {
+        const char* what;
+        bool higher;
+        int stored, score, best;
+    };
+    const Case cases[] = {
+        {"higher, beaten", true, 10, 11, 11},
+        {"higher, equal", true, 10, 10, 10},
+        {"higher, worse", true, 10, 3, 10},
+        {"lower, beaten", false, 30, 20, 20},
+        {"lower, worse", false, 30, 40, 30},
+        {"lower, 1 is no best", false, 1, 40, 40},
+        {"lower, 0 is no best", false, 0, 40, 40},
+        {"lower, equal", false, 30, 30, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record()[kBestGame1] = c.stored;
+        BareStage* s = runBare();
+        s->higherIsBetter = c.higher;
+        s->score = c.score;
+        s->endGame("end");
+        EXPECT_EQ(record()[kBestGame1], c.best);
+        EXPECT_NE(labelWithText(s->stage, std::to_string(c.best)), nullptr);
+    }
+}
+
+TEST_F(FlowTest, CoinsComeFromTheScoreByTheGamesRate) {
+    struct Case {
+        bool higher;
+        float base, rate;
+        int score, coins;
+    };
+    const Case cases[] = {
+        {true, 0, 0.004f, 2048, 8}, {true, 0, 1.0f, 25, 25},    {true, 0, 0.004f, 100, 0},
+        {false, 30, 1.32f, 25, 0},  {false, 30, 1.0f, 12, 18},  {false, 50, 0.5f, 3, 48},
+        {true, 0, 1.0f, -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        BareStage* s = runBare();
+        s->higherIsBetter = c.higher;
+        s->coinBase = c.base;
+        s->coinRate = c.rate;
+        s->score = c.score;
+        record()[3] = 100;
+        EXPECT_EQ(s->getCoinsGame(), c.coins);
+        EXPECT_EQ(record()[3], 100 + c.coins);
+    }
+    BareStage* s = runBare();
+    s->higherIsBetter = true;
+    s->score = 1000;
+    record()[3] = 2147483000;
+    s->getCoinsGame();
+    EXPECT_EQ(record()[3], 2147483647);  // the purse is full, not wrapped round
+}
+
+TEST_F(FlowTest, TheGameEndsOnceAndSavesItsRewards) {
+    startGame();
+    game->endInstruction();
+    record()[9] = 20;
+    record()[3] = 0;
+    game->score = 7;
+    game->endGame("All done");
+    EXPECT_TRUE(game->gameEnded);
+    EXPECT_FALSE(game->gameRunning);
+    EXPECT_TRUE(game->overlayMode);
+    EXPECT_EQ(record()[9], 100);
+    EXPECT_EQ(record()[3], 7);
+    EXPECT_EQ(record()[kBestGame1], 7);
+    EXPECT_NE(labelWithText(game->stage, "All done"), nullptr);
+    EXPECT_NE(labelWithText(game->stage, "7 taps"), nullptr);
+    EXPECT_NE(labelWithText(game->stage, "+7"), nullptr);
+
+    // The record reached the settings store.
+    const std::string saved = engine::SettingsStore::shared().getStringForKey("saveData");
+    EXPECT_FALSE(saved.empty());
+
+    // Faded in over a second: the buttons take no touch until they are fully shown.
+    EXPECT_EQ(game->getSprite({240, 249}), nullptr);
+    seconds(1.1f);
+    EXPECT_EQ(game->getSprite({240, 249}), game->againButton.get());
+    EXPECT_EQ(game->stage->getChildByTag(1000)->getOpacity(), 255);
+
+    game->score = 50;
+    game->endGame("again");
+    EXPECT_EQ(record()[3], 7);
+    EXPECT_EQ(labelWithText(game->stage, "again"), nullptr);
+}
+
+TEST_F(FlowTest, ACurrentGameOutsideTheRecordIsNeitherReadNorWritten) {
+    record()[kCurrentGame] = 25000;
+    BareStage* s = runBare();
+    s->showScore();
+    s->editScore();
+    s->score = 9;
+    s->higherIsBetter = true;
+    s->endGame("end");
+    EXPECT_TRUE(s->gameEnded);
+    record()[kCurrentGame] = kBestGame1;
+}
