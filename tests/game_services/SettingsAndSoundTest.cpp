@@ -86,3 +86,18 @@ TEST_F(ServicesTest, MusicIsNotRestartedWhilePlaying) {
     EXPECT_TRUE(audio().wasStarted("sound/musicHappyBee.mp3"));
     EXPECT_FLOAT_EQ(Kavro::getMusicVolume(), 0.0f);
 }
+
+TEST_F(ServicesTest, WithoutFoldersTheCachesKeepOnlyTheFileName) {
+    Kavro::cacheSound("sound/sfxClick.mp3");
+    Kavro::setFolder(false);
+    Kavro::cacheSound("sound/sfxClick.mp3");
+    Kavro::cacheMusic("sound/music/musicGoCart.mp3");
+    Kavro::cacheMusic("plain.mp3");
+    Kavro::setFolder(true);
+    const auto& calls = audio().calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].file, "sound/sfxClick.mp3");
+    EXPECT_EQ(calls[1].file, "sfxClick.mp3");
+    EXPECT_EQ(calls[2].file, "musicGoCart.mp3");
+    EXPECT_EQ(calls[3].file, "plain.mp3");
+}

@@ -1,0 +1,350 @@
+#pragma once
+// HelloWorld: the pet room, the game's home scene. One layer draws a house of five rooms (one on
+// screen at a time), the dressed pet in the middle, a top bar with the four need bars, the coins and
+// the level, and a bottom bar with the room's action button, its usable item and the shop button.
+//
+// The class is implemented by concern across game/room/HelloWorld_*.cpp: the scene entry and layout,
+// the rooms and their furniture, the top and bottom bars, touches, the care actions, the pet's face,
+// the menus, the notepad, the tutorial, photos and purchases.
+//
+// Rooms are the values of currentRoom (record[4]): 43 kitchen, 44 medic room, 45 bedroom,
+// 46 family room, 47 bathroom.
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/input/TextFieldDelegate.h"
+#include "engine/nodes/Sprite.h"
+#include "game/stage/kavro_stage.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class LabelBMFont;
+class Menu;
+class MenuItem;
+class Node;
+class RenderTexture;
+class Scene;
+class TextFieldTTF;
+class Touch;
+}  // namespace engine
+
+class SlidingMenuGrid;
+
+class HelloWorld : public kavro_stage, public engine::TextFieldDelegate {
+public:
+    using NodeList = std::vector<engine::RefPtr<engine::Node>>;
+
+    /// Room ids (the values of currentRoom).
+    static constexpr int kKitchen = 43;
+    static constexpr int kMedicRoom = 44;
+    static constexpr int kBedroom = 45;
+    static constexpr int kFamilyRoom = 46;
+    static constexpr int kBathroom = 47;
+    /// Tag of the room layer in its scene (the foreground hook looks for it).
+    static constexpr int kLayerTag = 1;
+
+    /// A new scene holding a new room layer at z 1, tag 1.
+    static engine::Scene* scene();
+    /// A new room layer (autoreleased), or nullptr when its set-up fails.
+    static HelloWorld* create();
+
+    std::string className() const override { return "HelloWorld"; }
+
+    // --- Engine overrides ---------------------------------------------------------------------------
+    /// The scene entry: sounds, member defaults, the needs clock, the bars, the pet, the room.
+    bool init() override;
+    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    /// Closes an open menu; otherwise saves the record and ends the application.
+    void keyBackClicked() override;
+    /// The four need bars, the level badge, the coin and level labels from the record.
+    void editUI() override;
+
+    // --- Operations, in their slot order after kavro_stage's ----------------------------------------
+    // Needs refresh
+    virtual void timerMinuteRefresh(float dt);
+    virtual void funcMinuteRefresh();
+    virtual void delayFuncMinuteRefresh(engine::Node* node);
+    // Top bar and dressing
+    /// One cover for a value 0..100: it hides the top of its bar in proportion to what is missing.
+    virtual void editBarTop(engine::Sprite* cover, int value);
+    /// Rebuilds every outfit layer.
+    virtual void editPomel();
+    virtual void editParts(int layer);
+    // Face
+    virtual void eyeBlink(engine::Node* node);
+    virtual void timerEyeBlink(engine::Node* node);
+    virtual void eyesFollowMouse(engine::Vec2 point);
+    virtual void templateFollowMouse(engine::Sprite* sprite, engine::Vec2 target, float scaleY);
+    // Rooms
+    virtual void changeRoom(bool toLeft);
+    virtual void changeBullet(int room);
+    /// Each returns the sprite that takes the bullet's place.
+    virtual engine::Sprite* bulletOff(engine::Sprite* bullet);
+    virtual engine::Sprite* bulletOn(engine::Sprite* bullet);
+    virtual void removeDecorateRoom(engine::Node* node, bool toLeft);
+    /// refreshRoom 0.5 s later.
+    virtual void timerRefreshRoom();
+    virtual void refreshRoom();
+    virtual void refreshBottomItem();
+    // Coins and purchases
+    virtual void getCoins(int n);
+    virtual void getCoinsTimer(engine::Node* coin);
+    virtual void showDonePurchase(int pack);
+    virtual void hideDonePurchase(engine::Ref* sender);
+    // Bath
+    virtual void loopShower(float dt);
+    // Menus
+    virtual void showMenu(int id);
+    virtual void menuFadeIn();
+    virtual void showTitle(const char* title, int back, const char* shopTitle, int shopBack);
+    virtual void addRemoveMenu(int id);
+    virtual void addManyMenu(const char* prefix, int categoryPage, int firstPage, int lastPage, int firstId);
+    virtual void addContentMenu(const char* image, int id, bool showCount, int layout);
+    virtual void addContentShop(const char* image, int id);
+    virtual void addContentShop_plus(engine::Node* row, int kind, const char* text);
+    virtual void addCustomMenu(const char* image, int tag, float x, float y);
+    virtual void addColorPallete(int removeId);
+    virtual void addContentAchievement(int flag);
+    /// Removes the open page; true when one was open.
+    virtual bool hideMenu();
+    virtual void showPreviewItem(int slot);
+    virtual void refreshPreview();
+    virtual void showNotEnough();
+    virtual void createSlideMenu();
+    virtual void addSlideContent(const char* image, int id);
+    virtual void hideSlideMenu();
+    virtual void menuItemCallback(engine::Ref* sender);
+    virtual void refreshPageSlider();
+    // Bedroom clock
+    virtual void refreshClock();
+    virtual void timerRefreshClock(float dt);
+    // Notepad
+    virtual void showNotepad();
+    virtual void refreshNotepad(float dt);
+    virtual void hideNotepad();
+    virtual void editNotepad(engine::Ref* sender);
+    bool onTextFieldDetachWithIME(engine::TextFieldTTF* sender) override;
+    bool onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, std::size_t length) override;
+    bool onTextFieldDeleteBackward(engine::TextFieldTTF* sender, const char* deletedText,
+                                   std::size_t length) override;
+    // Mouth and eyes
+    virtual void funcChangeMouth(int type);
+    virtual void timerFuncChangeMouth(engine::Node* node);
+    virtual void funcChangeEyes(int type);
+    virtual void timerFuncChangeEyes(engine::Node* node);
+    virtual void scheduleFuncChangeEyes(float dt);
+    virtual void funcSetEye();
+    // Care
+    virtual void actionMilk(int milkId);
+    virtual void timerActionMilk(float dt);
+    virtual void goSleep(bool lampOff);
+    virtual void sleepZZ(float dt);
+    virtual void isDirty();
+    virtual void isSick();
+    virtual void isHungry();
+    virtual void timerSoundHungry(engine::Node* node);
+    // Pet
+    /// zone 23 belly, 24 feet, 25 head.
+    virtual void ticklePomel(int zone);
+    virtual void expressPomel(int type);
+    /// Resumes (true) or pauses (false) the swing of the hands and feet.
+    virtual void animationPomelin(bool run);
+
+    // --- Further operations -------------------------------------------------------------------------
+    // Care actions driven by the touch handler
+    /// A potion dropped on the pet (refused ones are not consumed).
+    void usePotion(int potionId);
+    /// One scrubbing step of the soap at the finger.
+    void scrubPomel(engine::Vec2 finger);
+    /// Puts a dropped item back at its origin (only after a real drag).
+    void resetDraggedItem();
+    /// The room's stretch of the touch-ended handler once the element e is known: taps on room
+    /// elements, zones and menu elements. True when the tap was handled.
+    bool roomElementTapped(engine::Sprite* e);
+    /// A tap that landed on no element: tickle zones and top-bar zones.
+    void zoneTapped(engine::Vec2 point);
+    /// A tap on an element of an open page (close, back, items, previews, photos...). True when
+    /// the element belonged to a page.
+    bool menuElementTapped(engine::Sprite* e);
+    /// Leaves the menus: undoes any preview and shows the room again.
+    void closeMenus();
+    // Family-room picture
+    /// The framed picture, fitted into the 113 x 134 frame (never nullptr unless no image loads).
+    engine::Sprite* makeFramedPhoto();
+    /// The bedroom wall clock (clockNode with its hands) and its 2 s refresh.
+    void buildClock();
+    // Tutorial
+    void startTutorial();
+    void showTutorial(const char* text);
+    void okeTutorial(engine::Ref* sender);
+    void okeTutorial_done(engine::Node* node);
+    void continueTutorial();
+    void continueTutorial_timered(float dt);
+    /// The touch gate: false refuses the touch.
+    bool tutorialTouch(engine::Sprite* element);
+    void animateHandTutorial(engine::Node* hand);
+    // Photos
+    /// Captures the room into photoTexture and shows it on the page; `premium` adds a funny face.
+    void capturePhoto(bool premium);
+    /// Writes photoTexture as the next numbered photo and tells the host the outcome.
+    void savePhoto();
+
+    // --- Room members -------------------------------------------------------------------------------
+    int roomShown = 0;
+    engine::RefPtr<engine::Sprite> wallSprite;
+    engine::RefPtr<engine::Sprite> wallPatternSprite;
+    engine::RefPtr<engine::Sprite> floorSprite;
+    engine::RefPtr<engine::Sprite> floorPatternSprite;
+    engine::RefPtr<engine::Sprite> roomNameSprite;
+    engine::RefPtr<engine::Sprite> roomButton;
+    engine::RefPtr<engine::LabelBMFont> roomLabel;
+    engine::RefPtr<engine::Sprite> bottomItem;
+    engine::RefPtr<engine::LabelBMFont> bottomLabel;
+    engine::RefPtr<engine::Sprite> shopButton;
+    engine::RefPtr<engine::LabelBMFont> shopLabel;
+    engine::RefPtr<engine::Sprite> leftArrow;
+    engine::RefPtr<engine::Sprite> rightArrow;
+    engine::RefPtr<engine::Sprite> cameraButton;
+    engine::RefPtr<engine::Sprite> wallpaperButton;
+    /// One bullet per room: family room, bathroom, kitchen, medic room, bedroom.
+    engine::RefPtr<engine::Sprite> pageBullets[5];
+    /// Covers of the food, energy, health and fun bars.
+    engine::RefPtr<engine::Sprite> barCovers[4];
+    engine::RefPtr<engine::Sprite> levelCover;
+    engine::RefPtr<engine::LabelBMFont> coinLabel;
+    engine::RefPtr<engine::LabelBMFont> levelLabel;
+    engine::RefPtr<engine::Sprite> shade;
+    engine::RefPtr<engine::Sprite> petShadow;
+    engine::RefPtr<engine::Sprite> notepadIcon;
+    engine::RefPtr<engine::Node> clockNode;
+    engine::RefPtr<engine::Sprite> clockLongHand;
+    engine::RefPtr<engine::Sprite> clockShortHand;
+    engine::RefPtr<engine::Sprite> photoFrame;
+    engine::RefPtr<engine::Sprite> photoSprite;
+    engine::RefPtr<engine::Sprite> rug;
+
+    // --- The pet ------------------------------------------------------------------------------------
+    engine::RefPtr<engine::Node> faceNode;
+    engine::RefPtr<engine::Node> leftHandNode;
+    engine::RefPtr<engine::Node> rightHandNode;
+    engine::RefPtr<engine::Sprite> faceSprite;
+    engine::RefPtr<engine::Sprite> leftEyebrow;
+    engine::RefPtr<engine::Sprite> rightEyebrow;
+    engine::RefPtr<engine::Sprite> leftEye;
+    engine::RefPtr<engine::Sprite> rightEye;
+    engine::RefPtr<engine::Sprite> leftEyeBase;
+    engine::RefPtr<engine::Sprite> rightEyeBase;
+    engine::RefPtr<engine::Sprite> leftSleepyEye;
+    engine::RefPtr<engine::Sprite> rightSleepyEye;
+    engine::RefPtr<engine::Sprite> leftBlush;
+    engine::RefPtr<engine::Sprite> rightBlush;
+    engine::RefPtr<engine::Sprite> mouth;
+    engine::RefPtr<engine::Sprite> hairSprite;
+    engine::RefPtr<engine::Sprite> hairExtSprite;
+    engine::RefPtr<engine::Sprite> hatSprite;
+    engine::RefPtr<engine::Sprite> glassesSprite;
+    engine::RefPtr<engine::Sprite> clothesSprite;
+    engine::RefPtr<engine::Sprite> shirtSprite;
+    engine::RefPtr<engine::Sprite> topsSprite;
+    engine::RefPtr<engine::Sprite> pantsSprite;
+    engine::RefPtr<engine::Sprite> leftHand;
+    engine::RefPtr<engine::Sprite> rightHand;
+    engine::RefPtr<engine::Sprite> leftShoe;
+    engine::RefPtr<engine::Sprite> rightShoe;
+    /// Foam sprites on the pet; tag above 99 while not rinsed.
+    SpriteList foamList;
+    float eyeScale = 0;
+    float eyeBaseScale = 0;
+    int expression = 0;
+    int eyeState = 0;
+    int mouthState = 0;
+    bool eyesFollowing = false;
+    bool tickleActive = false;
+
+    // --- Touches ------------------------------------------------------------------------------------
+    int moveCount = 0;
+    bool dragging = false;
+    bool itemDraggable = false;
+    /// bottomItem, or in the bathroom roomButton (the shower head).
+    engine::RefPtr<engine::Sprite> draggedSprite;
+    engine::Vec2 dragStart;
+    engine::Vec2 dragOrigin;
+    engine::Vec2 showerPoint;
+    unsigned int showerSoundId = 0;
+    unsigned int soapSoundId = 0;
+    unsigned int sleepSoundId = 0;
+
+    // --- Menus --------------------------------------------------------------------------------------
+    int currentMenu = 0;
+    int lastMenu = 0;
+    int backMenu = 0;
+    int storedPrevMenu = 0;
+    int savedPage = 0;
+    bool categoryMenu = false;
+    int currentPage = 0;
+    int pageCount = 0;
+    bool shopMode = false;
+    bool topBarMenu = false;
+    bool usableShop = false;
+    bool coinShop = false;
+    std::string menuTitle;
+    int itemCount = 0;
+    NodeList slideItems;
+    engine::RefPtr<SlidingMenuGrid> slideGrid;
+    SpriteList pageDots;
+    /// Nodes whose tag is the grid page to return to.
+    NodeList pageHistory;
+    engine::Vec2 gridSpacing;
+    engine::Vec2 gridPosition;
+    int gridColumns = 0;
+    int gridRows = 0;
+    engine::RefPtr<engine::Sprite> closeButton;
+    engine::RefPtr<engine::Sprite> menuBackButton;
+
+    // --- Notepad ------------------------------------------------------------------------------------
+    engine::RefPtr<engine::TextFieldTTF> notepadField;
+    engine::RefPtr<engine::Menu> notepadMenu;
+    engine::RefPtr<engine::LabelBMFont> notepadTitleLabel;
+    engine::RefPtr<engine::LabelBMFont> notepadContentLabel;
+    engine::RefPtr<engine::MenuItem> notepadTitleItem;
+    engine::RefPtr<engine::MenuItem> notepadContentItem;
+    engine::RefPtr<engine::Sprite> notepadCloseButton;
+    engine::RefPtr<engine::MenuItem> editingItem;
+
+    // --- Tutorial -----------------------------------------------------------------------------------
+    int tutorialStage = 0;
+    engine::RefPtr<engine::Node> tutorialBubble;
+    engine::RefPtr<engine::Sprite> tutorialHand;
+
+    // --- Photos -------------------------------------------------------------------------------------
+    engine::RefPtr<engine::RenderTexture> photoTexture;
+    engine::RefPtr<engine::Sprite> savePhotoButton;
+    engine::RefPtr<engine::Sprite> shareButton;
+    engine::RefPtr<engine::Sprite> takePhotoButton;
+    int galleryPhoto = 0;
+
+    // --- Purchases and previews ---------------------------------------------------------------------
+    int previewSlot = 0;
+    int rangeFirst = 0;
+    int rangeLast = 0;
+    engine::RefPtr<engine::Sprite> previewBack;
+    engine::RefPtr<engine::Sprite> previewClose;
+    engine::RefPtr<engine::Sprite> previewBuy;
+    engine::RefPtr<engine::Sprite> previewPrev;
+    engine::RefPtr<engine::Sprite> previewNext;
+    engine::RefPtr<engine::Sprite> notEnoughBack;
+    engine::RefPtr<engine::Sprite> notEnoughPlay;
+    engine::RefPtr<engine::Sprite> notEnoughCoins;
+    int badgeCount = 0;
+
+protected:
+    HelloWorld() = default;
+    ~HelloWorld() override;
+};
+
+/// The room layer that refreshed its room last (the host's callbacks reach the room through it).
+extern HelloWorld* thisScene;
