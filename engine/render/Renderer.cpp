@@ -72,6 +72,7 @@ struct Renderer::State {
 
     int drawCalls = 0, quads = 0;
     int lastDrawCalls = 0, lastQuads = 0;
+    FrameCapture* capture = nullptr;
 
     void growIndices(std::size_t quadCount) {
         std::size_t have = indices.size() / 6;
@@ -246,10 +247,13 @@ void Renderer::flush() {
             SDL_RenderGeometry(s.renderer, texture, s.vertices.data(), static_cast<int>(s.vertices.size()),
                                s.indices.data(), static_cast<int>(quadCount * 6));
             ++s.drawCalls;
+            if (s.capture) s.capture->batches.push_back({texture, static_cast<int>(mode), s.vertices});
         }
     }
     s.vertices.clear();
 }
+
+void Renderer::setCapture(FrameCapture* capture) { state_->capture = capture; }
 
 void Renderer::endFrame() {
     flush();

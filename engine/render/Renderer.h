@@ -8,10 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -26,6 +28,17 @@ struct QuadVertex {
     Vec2 position;  // world points
     Color4B color;  // node colour times opacity
     float u = 0, v = 0;
+};
+
+/// The draw calls of frames as the renderer sent them to SDL (texture, blend, vertices), so a
+/// benchmark can send the very same geometry straight to SDL as its floor.
+struct FrameCapture {
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        int blendMode = 0;  // SDL_BlendMode
+        std::vector<SDL_Vertex> vertices;
+    };
+    std::vector<Batch> batches;
 };
 
 class Renderer {
@@ -75,6 +88,9 @@ public:
     void setClip(const Rect* worldRect);
     /// A render target's (or any texture's uploaded) pixels as a PNG file. False on failure.
     bool saveTexture(Texture* texture, const std::string& pngPath);
+
+    /// While set, every draw call is also appended to the capture (nullptr stops).
+    void setCapture(FrameCapture* capture);
 
     /// Draw calls and quads of the last finished frame, for benchmarks and tests.
     int lastFrameDrawCalls() const;

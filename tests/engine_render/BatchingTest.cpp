@@ -74,3 +74,19 @@ TEST_F(BatchingTest, InvisibleAndTransparentSpritesSubmitNothing) {
     Director::getInstance()->stepFrame();
     EXPECT_EQ(renderer().lastFrameQuads(), 0);
 }
+
+TEST_F(BatchingTest, ACaptureHoldsEveryDrawCallOfTheFrameWithItsGeometry) {
+    std::string a = writeImage(file("a.png"), 4, 4, [](int, int) { return kRed; });
+    std::string b = writeImage(file("b.png"), 4, 4, [](int, int) { return kGreen; });
+    Scene* scene = runScene();
+    for (const std::string& image : {a, a, b}) scene->addChild(Sprite::create(image));
+    FrameCapture capture;
+    renderer().setCapture(&capture);
+    Director::getInstance()->stepFrame();
+    renderer().setCapture(nullptr);
+    Director::getInstance()->stepFrame();
+    ASSERT_EQ(capture.batches.size(), 2u) << "one frame, two runs of textures";
+    EXPECT_EQ(capture.batches[0].vertices.size(), 8u);
+    EXPECT_EQ(capture.batches[1].vertices.size(), 4u);
+    EXPECT_NE(capture.batches[0].texture, capture.batches[1].texture);
+}

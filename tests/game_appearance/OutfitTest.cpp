@@ -53,6 +53,7 @@ const OutfitCase kOutfits[] = {
     {83, 805, qwerty::getHair, "hair/hair_0.png", 35, nullptr, {}},
     {83, 850, qwerty::getHair, "hair/hair_2.png", 0, nullptr, {}},
     {83, 4770, qwerty::getHair, "hair/hair_100.png", 0, nullptr, {}},
+    {83, 5, qwerty::getHair, "hair/hair_0.png", 0, nullptr, {}},  // outside the hair: style 0 colour 0
     {84, 648, qwerty::getClothes, "body/body_0.png", kWhite, nullptr, {}},
     {84, 700, qwerty::getClothes, "body/body_1.png", 11, nullptr, {}},
     {84, 648, qwerty::getHand, "hand/hand_0.png", kWhite, nullptr, {}},
@@ -62,6 +63,7 @@ const OutfitCase kOutfits[] = {
     {85, 729, qwerty::getPants, "lowerBody/lowerBody_0.png", kWhite, nullptr, {}},
     {85, 735, qwerty::getPants, "lowerBody/lowerBody_1.png", 5, nullptr, {}},
     {86, 4771, qwerty::getShoes, "leg/leg_0.png", kWhite, nullptr, {}},
+    {86, 5572, qwerty::getShoes, "leg/leg_0.png", kWhite, nullptr, {}},  // a hat id in the shoe slot: bare feet
     {86, 4772, qwerty::getShoes, "leg/leg_1.png", 0, "leg/leg_1_ext.png", {44.5f, 49.5f}},
     {86, 4853, qwerty::getShoes, "leg/leg_3.png", 1, "leg/leg_3_ext.png", {44.5f, 49.5f}},
     {88, 5572, qwerty::getHat, nullptr, 0, nullptr, {}},
@@ -154,6 +156,14 @@ TEST_F(AppearanceTest, HairTriedOnOrWithoutAHatIsWhole) {
     EXPECT_EQ(dynamic_cast<MaskedSprite*>(hair), nullptr);
     EXPECT_EQ(hair->imagePath(), "hair/hair_2.png");
     EXPECT_EQ(hair->getColor(), qwerty::getColorOmi(0));
+
+    record[83] = 770 + 40 + 5;
+    record[17016] = 770 + 40 + 6;  // a hair extension tried on is uncut too
+    Sprite* extension = qwerty::getHairExtension();
+    ASSERT_NE(extension, nullptr);
+    EXPECT_EQ(dynamic_cast<MaskedSprite*>(extension), nullptr);
+    EXPECT_EQ(extension->imagePath(), "hair/hair_1_ext.png");
+    record[83] = 805;
 
     record[17016] = 5572;  // trying "no hat" on takes the mask off the worn hair
     hair = qwerty::getHair();

@@ -127,6 +127,13 @@ TEST_F(GridTest, DraggingFlipsPagesAndSnapsBackAtTheEnds) {
 
     drag(g, {100, 300}, {300, 300});  // finger to the right: previous page
     EXPECT_EQ(g->getCurrentPage(), 2);
+    frames(20);
+
+    g->TouchBegan({300, 300});  // a tap after a drag flips nothing and moves nothing
+    g->TouchEnded({300, 300});
+    EXPECT_EQ(g->getCurrentPage(), 2);
+    frames(20);
+    EXPECT_EQ(g->getPosition(), Vec2(-480, 0));
 }
 
 TEST_F(GridTest, VerticalPagingGoesOnWhenTheFingerMovesUp) {

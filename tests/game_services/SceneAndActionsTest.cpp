@@ -5,6 +5,8 @@
 #include "engine/nodes/Sprite.h"
 #include "game/services/Kavro.h"
 
+#include <iterator>
+
 namespace {
 
 engine::Director* director() { return engine::Director::getInstance(); }
@@ -31,11 +33,17 @@ TEST_F(ServicesTest, ATransitionOutsideTheTableLeavesTheRunningSceneButStopsEffe
 
 TEST_F(ServicesTest, EveryTransitionOfTheTableEndsInTheNewScene) {
     runFirstScene();
+    const char* kinds[] = {"TransitionFade",      "TransitionFadeTiles", "TransitionFadeTiles", "TransitionFadeTiles",
+                           "TransitionFadeTiles", "TransitionFlip",      "TransitionFlip",      "TransitionMoveIn",
+                           "TransitionMoveIn",    "TransitionMoveIn",    "TransitionMoveIn",    "TransitionShrinkGrow",
+                           "TransitionPageTurn",  "TransitionPageTurn"};
+    static_assert(std::size(kinds) == Kavro::kTransitionCount);
     for (int transition = 0; transition < Kavro::kTransitionCount; ++transition) {
         engine::Scene* next = engine::Scene::create();
         Kavro::changeScene(next, transition, 0.5f);
         director()->stepFrame();
         EXPECT_TRUE(director()->getRunningScene()->isTransition()) << transition;
+        EXPECT_EQ(director()->getRunningScene()->className(), kinds[transition]) << transition;
         stepSeconds(0.6f);
         EXPECT_EQ(director()->getRunningScene(), next) << transition;
     }

@@ -289,3 +289,122 @@ TEST_F(FlowTest, ACurrentGameOutsideTheRecordIsNeitherReadNorWritten) {
     EXPECT_TRUE(s->gameEnded);
     record()[kCurrentGame] = kBestGame1;
 }
+
+namespace {
+
+/// The label under the node that shows the text on the layer z.
+engine::LabelBMFont* labelAt(engine::Node* parent, const std::string& text, int z) {
+    for (engine::Node* child : parent->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child);
+            label && label->getString() == text && label->getZOrder() == z)
+            return label;
+    return nullptr;
+}
+
+enum class Phase { instruction, pause, end, achievement, levelUp };
+
+struct Piece {
+    const char* what;
+    Phase phase;
+    engine::Node* (*find)(TestMiniGame&);
+    engine::Vec2 upright, sideways;
+    int z;
+};
+
+engine::Node* tagged(TestMiniGame& g, int tag) { return g.stage->getChildByTag(tag); }
+
+// clang-format off
+const Piece kPieces[] = {
+    {"instruction back",  Phase::instruction, [](TestMiniGame& g) -> engine::Node* { return g.backButton; },  {126, 670.5f}, {420, 647}, 1001},
+    {"start",             Phase::instruction, [](TestMiniGame& g) -> engine::Node* { return g.startButton; }, {240, 243},    {72, 388},  1002},
+    {"title",             Phase::instruction, [](TestMiniGame& g) { return tagged(g, 1001); },                {240, 575},    {355, 392}, 1005},
+    {"title shadow",      Phase::instruction, [](TestMiniGame& g) { return tagged(g, 1006); },                {242, 573},    {353, 390}, 1004},
+    {"text",              Phase::instruction, [](TestMiniGame& g) { return tagged(g, 1002); },                {240, 527},    {316, 384}, 1006},
+    {"text shadow",       Phase::instruction, [](TestMiniGame& g) { return tagged(g, 1007); },                {242, 527},    {314, 382}, 1005},
+    {"instruction best",  Phase::instruction, [](TestMiniGame& g) { return tagged(g, 1005); },                {240, 307},    {129, 383}, 1006},
+    // Sideways the pause buttons go through the landscape transform like any new sprite.
+    {"resume",            Phase::pause, [](TestMiniGame& g) -> engine::Node* { return g.resumeButton; },  {240, 488}, {480 - 162, 400}, 1002},
+    {"restart",           Phase::pause, [](TestMiniGame& g) -> engine::Node* { return g.restartButton; }, {240, 410}, {240, 400},       1002},
+    {"quit",              Phase::pause, [](TestMiniGame& g) -> engine::Node* { return g.quitButton; },    {240, 332}, {480 - 318, 400}, 1002},
+    {"end back",          Phase::end, [](TestMiniGame& g) -> engine::Node* { return g.backButton; },  {126, 672}, {420, 647}, 1001},
+    {"again",             Phase::end, [](TestMiniGame& g) -> engine::Node* { return g.againButton; }, {240, 249}, {72, 388},  1002},
+    {"end text",          Phase::end, [](TestMiniGame& g) -> engine::Node* { return labelWithText(g.stage, "Time's UP!"); }, {240, 620}, {385, 394},    1006},
+    {"end score",         Phase::end, [](TestMiniGame& g) -> engine::Node* { return labelWithText(g.stage, "15 taps"); },    {281, 493}, {258.5f, 355}, 1006},
+    {"end best",          Phase::end, [](TestMiniGame& g) -> engine::Node* { return labelWithText(g.stage, "50 taps"); },    {281, 460}, {224, 355},    1006},
+    {"end coins",         Phase::end, [](TestMiniGame& g) -> engine::Node* { return labelWithText(g.stage, "+15"); },        {234, 374}, {154, 402},    1006},
+    {"badge",             Phase::achievement, [](TestMiniGame& g) -> engine::Node* { return spriteWithImage(g.popup, qwerty::getAchieveImage(16664)); }, {240, 469},    {309, 400}, 5},
+    {"achievement text",  Phase::achievement, [](TestMiniGame& g) -> engine::Node* { return labelWithText(g.popup, qwerty::getAchieveInfo(16664)); },  {240, 358.5f}, {200, 400}, 15},
+    {"achievement prize", Phase::achievement, [](TestMiniGame& g) -> engine::Node* { return labelWithText(g.popup, std::to_string(qwerty::getAchieveReward(16664))); }, {227, 319.5f}, {159, 415}, 15},
+    {"achievement coin",  Phase::achievement, [](TestMiniGame& g) -> engine::Node* { return spriteWithImage(g.popup, "menu/smallGold.png"); }, {207, 319.5f}, {162, 435}, 16},
+    // Sideways the level-up popup turns as a whole about the middle of the screen.
+    {"level",             Phase::levelUp, [](TestMiniGame& g) -> engine::Node* { return labelAt(g.popup, "Level 11", 15); }, {240, 363},    {203, 400},      15},
+    {"level shadow",      Phase::levelUp, [](TestMiniGame& g) -> engine::Node* { return labelAt(g.popup, "Level 11", 14); }, {238, 361},    {201, 402},      14},
+    {"level prize",       Phase::levelUp, [](TestMiniGame& g) -> engine::Node* { return labelWithText(g.popup, "550"); },    {230, 319.5f}, {159.5f, 410},   15},
+    {"level coin",        Phase::levelUp, [](TestMiniGame& g) -> engine::Node* { return spriteWithImage(g.popup, "menu/smallGold.png"); }, {207, 319.5f}, {159.5f, 433}, 16},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_F(FlowTest, EveryScreenAndPopupPutsItsPiecesInPlaceUprightAndSideways) {
+    for (bool sideways : {false, true}) {
+        SCOPED_TRACE(sideways ? "sideways" : "upright");
+        record()[kBestGame1] = 50;
+        record()[0] = 10;
+        record()[1] = 0;
+        record()[16664] = 0;
+        startGame();
+        if (sideways) {
+            // A sideways game sets the flag in its set-up, before the instruction screen.
+            game->landscape = true;
+            game->endInstruction();
+            game->showInstruction("Test Game", "Tap anywhere to score.");
+        }
+        auto check = [&](Phase phase) {
+            for (const Piece& p : kPieces) {
+                if (p.phase != phase) continue;
+                SCOPED_TRACE(p.what);
+                engine::Node* node = p.find(*game);
+                ASSERT_NE(node, nullptr);
+                const engine::Vec2 want = sideways ? p.sideways : p.upright;
+                EXPECT_FLOAT_EQ(node->getPositionX(), want.x);
+                EXPECT_FLOAT_EQ(node->getPositionY(), want.y);
+                EXPECT_EQ(node->getZOrder(), p.z);
+            }
+        };
+        auto background = [&](const char* image, float rotation) {
+            engine::Sprite* bg = dynamic_cast<engine::Sprite*>(game->stage->getChildByTag(1000));
+            ASSERT_NE(bg, nullptr);
+            EXPECT_EQ(bg->imagePath(), image);
+            EXPECT_FLOAT_EQ(bg->getRotation(), rotation);
+        };
+
+        check(Phase::instruction);
+        background(sideways ? "bg/bgInstruction2.png" : "bg/bgInstruction.png", sideways ? 90 : 0);
+        EXPECT_FLOAT_EQ(dynamic_cast<engine::LabelBMFont*>(game->stage->getChildByTag(1007))->getWidth(),
+                        sideways ? 400 : 297);
+
+        game->endInstruction();
+        game->showPause();
+        check(Phase::pause);
+        background("bg/bg_white.png", 0);
+        game->endPause();
+
+        game->score = 15;
+        game->setGameAchievement(16664);
+        game->endGame("Time's UP!");
+        check(Phase::end);
+        background(sideways ? "bg/bgEndgame2.png" : "bg/bgEndgame.png", sideways ? 90 : 0);
+        EXPECT_FLOAT_EQ(labelWithText(game->stage, "Time's UP!")->getWidth(), sideways ? 500 : 294);
+
+        seconds(1.1f);
+        ASSERT_TRUE(game->popupShown);
+        check(Phase::achievement);
+        game->hideAchievement(nullptr);
+
+        record()[1] = 99;
+        game->getExp(1);
+        check(Phase::levelUp);
+        director()->reset();
+    }
+}

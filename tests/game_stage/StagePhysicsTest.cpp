@@ -57,6 +57,14 @@ TEST_F(PhysicsTest, ASpriteGetsABoxBodyAtItsPlace) {
     ASSERT_NE(fixture, nullptr);
     EXPECT_FLOAT_EQ(fixture->GetFriction(), 0.2f);
     EXPECT_FLOAT_EQ(fixture->GetDensity(), 0);
+    EXPECT_FLOAT_EQ(fixture->GetRestitution(), 0);
+    EXPECT_FALSE(fixture->IsSensor());
+    EXPECT_EQ(fixture->GetFilterData().categoryBits, 1);
+    EXPECT_EQ(fixture->GetFilterData().maskBits, 0xFFFF);
+    EXPECT_EQ(fixture->GetFilterData().groupIndex, 0);
+    EXPECT_FALSE(body->IsBullet());
+    EXPECT_FALSE(body->IsFixedRotation());
+    EXPECT_TRUE(body->IsAwake());
     b2AABB box = fixture->GetAABB(0);
     const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
     b2Transform identity;
@@ -82,6 +90,13 @@ TEST_F(PhysicsTest, NoSpriteWithoutAnImageOrAGameScreen) {
     EXPECT_EQ(s->addNewSpriteAtPosition("ui/menuBack.png", {1, 1}, {1, 1}), nullptr);
     EXPECT_TRUE(logged("game screen NULL"));
     EXPECT_EQ(s->world->GetBodyCount(), 1);  // the ground only
+
+    // Before the world is made there is nothing to put a body into.
+    BareStage* bare = runBare();
+    bare->gameScreen = engine::Node::create();
+    bare->stage->addChild(bare->gameScreen, 100);
+    EXPECT_EQ(bare->addNewSpriteAtPosition("ui/menuBack.png", {1, 1}, {1, 1}), nullptr);
+    EXPECT_EQ(bare->gameScreen->getChildrenCount(), 0u);
 }
 
 TEST_F(PhysicsTest, TheStageHearsContactsThroughItsOverrides) {

@@ -1,0 +1,107 @@
+// Start-up as a whole process: from exec to the first frame of the first scene drawn (the headless
+// game with an empty script: it launches, draws its first frame and leaves), against the floor of
+// decoding just the image files that first frame shows. Peak memory of the game process is
+// reported too. The file cache is warm: every run reads the same files.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+const std::string kWork = (std::filesystem::temp_directory_path() / "pomelin-bench-startup").string();
+
+std::string writeFile(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(kWork);
+    const std::string path = kWork + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+/// Runs the game headless with the script; the wall time in seconds, or a negative on failure.
+double runGame(const std::string& script) {
+    const std::string binary = std::string(POMELIN_BENCH_BINARY_DIR) + "/pomelin";
+    const std::string data = kWork + "/data";
+    std::vector<std::string> args = {binary, "--headless", "--script", script, "--data-dir", data,
+                                     "--assets", POMELIN_BENCH_ASSETS, "--seed", "1"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+void collectImages(const nlohmann::json& node, std::set<std::string>& images) {
+    if (node.contains("image") && node["visible"].get<bool>() && !node["image"].get<std::string>().empty()) {
+        images.insert(node["image"].get<std::string>());
+    }
+    for (const auto& child : node["children"]) collectImages(child, images);
+}
+
+/// The image files of the first frame, read from a dump the game writes of it.
+std::vector<std::string> firstFrameImages() {
+    const std::string dump = kWork + "/first-frame.json";
+    if (runGame(writeFile("dump.pomelin", "dump " + dump + "\n")) < 0) return {};
+    std::ifstream in(dump);
+    nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    std::set<std::string> images;
+    if (!tree.is_discarded()) collectImages(tree["root"], images);
+    return {images.begin(), images.end()};
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    const std::string script = writeFile("empty.pomelin", "# launch, draw the first frame, leave\n");
+    for (auto _ : state) {
+        double seconds = runGame(script);
+        if (seconds < 0) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["peak_memory_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_DecodeFirstFrameImages(benchmark::State& state) {
+    static const std::vector<std::string> images = firstFrameImages();
+    if (images.empty()) {
+        state.SkipWithError("no first frame to read");
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (auto _ : state) {
+        for (const std::string& image : images) {
+            SDL_Surface* surface = IMG_Load((std::string(POMELIN_BENCH_ASSETS) + "/" + image).c_str());
+            benchmark::DoNotOptimize(surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    state.counters["images"] = static_cast<double>(images.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DecodeFirstFrameImages)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
