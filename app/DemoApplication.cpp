@@ -1,36 +1,35 @@
-// Until the pet room is in the game, the executable launches the engine demo.
+// The executable's application object is the game's, and scripts name the running scene.
 
-#include "DemoScene.h"
 #include "GameApplication.h"
 
 #include "engine/director/Director.h"
-
-#include <cstdlib>
+#include "engine/nodes/Scene.h"
+#include "game/app/GameApp.h"
+#include "game/record/qwerty.h"
+#include "game/room/HelloWorld.h"
+#include "game/stage/SceneFactory.h"
+#include "game/stage/kavro_stage.h"
 
 namespace {
 
-class DemoApplication : public engine::Application {
-public:
-    explicit DemoApplication(std::optional<long> seed) : seed_(seed) {}
-
-    bool applicationDidFinishLaunching() override {
-        engine::Director* director = engine::Director::getInstance();
-        director->setAnimationInterval(1.0 / 60.0);
-        director->runWithScene(DemoLayer::scene());
-        if (seed_) srand48(*seed_);
-        return true;
-    }
-    void applicationDidEnterBackground() override { engine::Director::getInstance()->stopAnimation(); }
-    void applicationWillEnterForeground() override { engine::Director::getInstance()->startAnimation(); }
-
-private:
-    std::optional<long> seed_;
-};
+constexpr int kCurrentGame = 17022;
 
 }  // namespace
 
-std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions& options, const std::string&) {
-    return std::make_unique<DemoApplication>(options.seed);
+std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions&, const std::string&) {
+    return std::make_unique<GameApp>();
 }
 
-std::string runningSceneName() { return demoSceneName(); }
+std::string runningSceneName() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return "";
+    for (engine::Node* child : running->getChildren()) {
+        if (dynamic_cast<HelloWorld*>(child)) return "room";
+        if (dynamic_cast<kavro_stage*>(child)) {
+            // A mini-game runs as the game whose best score the record names as the current one.
+            const int game = stageScenes::gameForBestScore(qwerty::dataGet(kCurrentGame));
+            return game > 0 ? "game " + std::to_string(game) : "game";
+        }
+    }
+    return "";
+}

@@ -11,5 +11,5 @@
 /// dataDir: where the game keeps its photos and logs.
 std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions& options, const std::string& dataDir);
 
-/// The running scene as scripts name it ("room", "game 3"; "demo" for the demo scene).
+/// The running scene as scripts name it ("room", "game 3"), or "" when none runs.
 std::string runningSceneName();

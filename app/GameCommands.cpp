@@ -3,7 +3,11 @@
 #include "GameApplication.h"
 
 #include "engine/automation/TextInputCommands.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
 #include "game/record/qwerty.h"
+#include "game/room/HelloWorld.h"
+#include "game/stage/SceneFactory.h"
 #include "game/services/NativeCallbacks.h"
 #include "host/DesktopHost.h"
 
@@ -15,6 +19,8 @@ using engine::automation::ScriptLine;
 using engine::automation::ScriptRunner;
 
 namespace {
+
+constexpr int kCurrentGame = 17022;
 
 int recordIndex(const ScriptLine& line, std::size_t word) {
     int k = line.intArg(word);
@@ -42,6 +48,33 @@ void addHostCommands(ScriptRunner& runner) {
     runner.add("host image", [](const ScriptLine& line) {
         line.requireWords(3, 1000);
         Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, line.restAfter(2).c_str());
+    });
+}
+
+/// "scene room" and "scene game N": the running scene is replaced at once (no transition).
+void addSceneCommand(ScriptRunner& runner) {
+    runner.add("scene", [](const ScriptLine& line) {
+        line.requireWords(2, 3);
+        engine::Scene* scene = nullptr;
+        if (line.words[1] == "room" && line.words.size() == 2) {
+            scene = HelloWorld::scene();
+        } else if (line.words[1] == "game" && line.words.size() == 3) {
+            const int game = line.intArg(2);
+            if (game < 1 || game > stageScenes::kGameCount)
+                throw ScriptError("no game " + line.words[2] + ": games are 1.." + std::to_string(stageScenes::kGameCount));
+            // The game runs as the games page starts it: as the current game, returning to the room.
+            qwerty::dataSet(kCurrentGame, stageScenes::kFirstBestScore + game - 1);
+            scene = stageScenes::newGameScene(game);
+            if (!scene) throw ScriptError("game " + line.words[2] + " is not in this build yet");
+        } else {
+            throw ScriptError("expected 'scene room' or 'scene game N', got '" + line.text + "'");
+        }
+        engine::Director* director = engine::Director::getInstance();
+        if (director->getRunningScene())
+            director->replaceScene(scene);
+        else
+            director->runWithScene(scene);
+        director->applyPendingScene();
     });
 }
 
@@ -74,7 +107,7 @@ void addRecordCommands(ScriptRunner& runner, CommandContext& context) {
 
 void addGameCommands(ScriptRunner& runner, CommandContext& context) {
     context.sceneName = [] { return runningSceneName(); };
-    runner.addUnavailable("scene", "the pet room and the mini-games");
+    addSceneCommand(runner);
     addHostCommands(runner);
     addRecordCommands(runner, context);
     engine::automation::addTextInputCommands(runner);

@@ -155,6 +155,15 @@ public:
     virtual void animationPomelin(bool run);
 
     // --- Further operations -------------------------------------------------------------------------
+    // Scene entry, in its order
+    /// Need bars with their covers, coins, level badge.
+    void buildTopBar();
+    /// Bottom bar, shade, page bullets, arrows, camera and decorate buttons.
+    void buildRoomControls();
+    /// The pet's anchors, face sprites and shadow; the resting face; blinking starts.
+    void buildPet();
+    /// Room button, usable item, shop button and their labels.
+    void buildBottomButtons();
     // Care actions driven by the touch handler
     /// A potion dropped on the pet (refused ones are not consumed).
     void usePotion(int potionId);
@@ -170,7 +179,9 @@ public:
     /// A tap on an element of an open page (close, back, items, previews, photos...). True when
     /// the element belonged to a page.
     bool menuElementTapped(engine::Sprite* e);
-    /// Leaves the menus: undoes any preview and shows the room again.
+    /// The rest of leaving the menus once hideMenu took the page away: the menu state is reset, any
+    /// preview undone and the room shown again. The close button and the like go through
+    /// keyBackClicked, which calls it.
     void closeMenus();
     // Family-room picture
     /// The framed picture, fitted into the 113 x 134 frame (never nullptr unless no image loads).

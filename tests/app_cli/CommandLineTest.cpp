@@ -47,7 +47,7 @@ TEST(CommandLine, AWrongScriptLineStopsTheRunWithFileLineAndReason) {
     };
     const Case cases[] = {
         {"frames 1\nfly 3\n", ":2: unknown command 'fly'"},
-        {"frames 1\n\nexpect scene room\n", ":3: expected the scene 'room', running: 'demo'"},
+        {"frames 1\n\nexpect scene game 3\n", ":3: expected the scene 'game 3', running: 'room'"},
         {"expect image nothing/here.png\n", ":1: expected a visible image 'nothing/here.png'; visible images: "},
         {"record 20000\n", ":1: record index 20000 outside 0..19999"},
         {"tap 1\n", ":1: wrong number of arguments in 'tap 1'"},

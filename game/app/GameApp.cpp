@@ -1,0 +1,31 @@
+#include "game/app/GameApp.h"
+
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
+#include "game/room/HelloWorld.h"
+#include "game/services/Kavro.h"
+#include "game/stage/SceneFactory.h"
+
+bool GameApp::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60.0);
+    stageScenes::setRoomScene(&HelloWorld::scene);
+    director->runWithScene(HelloWorld::scene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    Kavro::pauseMusic();
+    Kavro::stopAllSounds();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director* director = engine::Director::getInstance();
+    director->startAnimation();
+    if (engine::Scene* scene = director->getRunningScene()) {
+        if (auto* room = dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::kLayerTag)))
+            room->funcMinuteRefresh();
+    }
+    Kavro::resumeMusic();
+}

@@ -1,0 +1,142 @@
+// The room layer as a whole: creation, the scene entry in its order, and the global thisScene.
+
+#include "game/room/HelloWorld.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/TextFieldTTF.h"
+#include "engine/label/LabelBMFont.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/RenderTexture.h"
+#include "game/record/qwerty.h"
+#include "game/services/Kavro.h"
+#include "game/services/RoomHooks.h"
+#include "game/services/SlidingMenuGrid.h"
+#include "game/stage/SceneFactory.h"
+
+HelloWorld* thisScene = nullptr;
+
+namespace {
+
+constexpr int kSleepState = 13;
+constexpr int kCurrentRoom = 4;
+constexpr int kBackFromGame = 17025;
+
+const char* const kRoomSounds[] = {
+    "sound/sfxSell.mp3",         "sound/sfxClose.mp3",      "sound/sfxScreenshot.mp3",
+    "sound/sfxClick.mp3",        "sound/sfxChangeRoom.mp3", "sound/sfxCoinFly.mp3",
+    "sound/sfxBackButton.mp3",   "sound/sfxBabyNongolLove.mp3", "sound/sfxTidur.mp3",
+    "sound/sfxSparkleMandi.mp3", "sound/sfxLockedItem.mp3", "sound/sfxShower.mp3",
+    "sound/sfxLampu.mp3",        "sound/sfxNotEnoughCoin.mp3", "sound/sfxHungry.mp3",
+    "sound/sfxSabun.mp3",        "sound/sfxRecover.mp3",    "sound/sfxHungerPotion.mp3",
+    "sound/sfxMinum3kali.mp3",   "sound/eps17_2.mp3",       "sound/eps3_3.mp3",
+    "sound/eps3_8.mp3",          "sound/eps3_5.mp3",        "sound/eps3_6.mp3",
+};
+
+/// The host's callbacks reach whichever room refreshed last; none while no room lives.
+void installRoomHooks() {
+    RoomHooks& hooks = roomHooks();
+    hooks.showDonePurchase = [](int pack) {
+        if (thisScene) thisScene->showDonePurchase(pack);
+    };
+    hooks.editUI = [] {
+        if (thisScene) thisScene->editUI();
+    };
+    hooks.timerRefreshRoom = [] {
+        if (thisScene) thisScene->timerRefreshRoom();
+    };
+    stageScenes::setRoomScene(&HelloWorld::scene);
+}
+
+}  // namespace
+
+engine::Scene* HelloWorld::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer, 1, kLayerTag);
+    return scene;
+}
+
+HelloWorld* HelloWorld::create() {
+    auto* layer = new HelloWorld();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+HelloWorld::~HelloWorld() {
+    // A host callback arriving after the room is gone must not reach a dead layer.
+    if (thisScene == this) thisScene = nullptr;
+}
+
+bool HelloWorld::init() {
+    if (!engine::Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    installRoomHooks();
+
+    for (const char* sound : kRoomSounds) Kavro::cacheSound(sound);
+
+    roomShown = -1;
+    roomLabel = nullptr;
+    eyeScale = 1.0f;
+    eyeBaseScale = 1.0f;
+    moveCount = 0;
+    expression = -1;
+    eyeState = 0;
+    mouthState = 0;
+    eyesFollowing = tickleActive = false;
+    dragging = itemDraggable = false;
+    dragStart = engine::Vec2(0, 0);
+    lastMenu = -1;
+    storedPrevMenu = -1;
+    shopMode = false;
+    topBarMenu = false;
+    gridSpacing = engine::Vec2(150, 155);
+    gridPosition = engine::Vec2(90, 562);
+    gridColumns = 3;
+    gridRows = 4;
+    slideItems.clear();
+    pageDots.clear();
+    pageHistory.clear();
+    Kavro::stopMusic();
+    engine::log("box 2d");
+
+    qwerty* pet = qwerty::sharedQwerty();
+    pet->countTimeDiff();
+
+    buildTopBar();
+    buildRoomControls();
+    buildPet();
+    buildBottomButtons();
+
+    editUI();
+    refreshBottomItem();
+    editPomel();
+
+    int* record = pet->record;
+    if (record[kSleepState] > 0) {
+        goSleep(true);
+        record[kCurrentRoom] = kBedroom;
+    }
+
+    isDirty();
+    isSick();
+    isHungry();
+    refreshRoom();
+    showAchievement();
+
+    schedule("timerMinuteRefresh", [this](float dt) { timerMinuteRefresh(dt); }, 60.0f);
+
+    if (record[kBackFromGame] == 1) {
+        record[kBackFromGame] = 0;
+        showMenu(3);
+    }
+
+    startTutorial();
+    Kavro::callJavaString("sendAnalyticGames", "pomelin");
+    return true;
+}

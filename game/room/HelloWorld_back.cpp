@@ -1,0 +1,40 @@
+// The back key: it leaves the open menu, or saves the record and ends the game.
+
+#include "game/room/HelloWorld.h"
+
+#include "engine/director/Director.h"
+#include "game/record/qwerty.h"
+#include "game/services/Kavro.h"
+
+namespace {
+
+constexpr int kTutorialStep = 16377, kPreviewItem = 17016;
+
+}  // namespace
+
+void HelloWorld::keyBackClicked() {
+    if (qwerty::sharedQwerty()->record[kTutorialStep] != 0 && hideMenu()) {
+        closeMenus();
+        return;
+    }
+    qwerty::sharedQwerty()->saveData();
+    engine::Director::getInstance()->end();
+}
+
+void HelloWorld::closeMenus() {
+    Kavro::playSound("sound/sfxClose.mp3");
+    shopMode = false;
+    topBarMenu = false;
+    currentMenu = -1;
+    currentPage = 1;
+    lastMenu = -1;
+    storedPrevMenu = -1;
+    savedPage = -1;
+    qwerty::sharedQwerty()->record[kPreviewItem] = -1;
+    editPomel();
+    refreshRoom();
+    refreshBottomItem();
+    pageHistory.clear();
+    if (leftArrow) leftArrow->setVisible(true);
+    if (rightArrow) rightArrow->setVisible(true);
+}

@@ -1,0 +1,168 @@
+// The room's three touch handlers: a touch is a tap when it moved at most four times; from the fifth
+// move on it drags the usable item (or the shower head), and its end after five or more moves drops
+// it. Only the first touch of an event counts.
+
+#include "game/room/HelloWorld.h"
+
+#include "engine/base/Log.h"
+#include "game/record/qwerty.h"
+#include "game/services/Kavro.h"
+#include "game/services/SlidingMenuGrid.h"
+
+namespace {
+
+constexpr int kCurrentRoom = 4, kSleepState = 13, kSelectedMilk = 28, kSelectedPotion = 30;
+/// A drop below this line returns the item without using it.
+constexpr float kDropLine = 179;
+/// The soap scrubs only over the pet, at or above this line.
+constexpr float kScrubLine = 190;
+
+int* record() { return qwerty::sharedQwerty()->record; }
+
+const char* grabSound(int r) {
+    if (r <= 10) return "sound/sfxGrabItem_1.mp3";
+    if (r <= 20) return "sound/sfxGrabItem_2.mp3";
+    if (r <= 30) return "sound/sfxGrabItem_3.mp3";
+    if (r <= 40) return "sound/sfxGrabItem_4.mp3";
+    return "sound/sfxGrabItem_5.mp3";
+}
+
+}  // namespace
+
+void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    if (touches.empty()) return;
+    const engine::Vec2 p = staTouchLocation(touches.front());
+    engine::Sprite* e = checkButton(p);
+    moveCount = 0;
+    if (popupShown || !tutorialTouch(e)) return;
+    if (slideGrid) slideGrid->TouchBegan(p);
+
+    const int room = record()[kCurrentRoom];
+    if (e && e == roomButton.get() && itemDraggable && room == kBathroom && !dragging) {
+        showerSoundId = Kavro::playSound("sound/sfxShower.mp3", true);
+        dragging = true;
+        dragStart = p;
+        draggedSprite = roomButton;
+        dragOrigin = roomButton->getPosition();
+        animationPomelin(false);
+        funcChangeEyes(8);
+        schedule("loopShower", [this](float dt) { loopShower(dt); }, 0.02f);
+    } else if (e && e == bottomItem.get() && itemDraggable && !dragging) {
+        dragging = true;
+        dragStart = p;
+        draggedSprite = bottomItem;
+        dragOrigin = bottomItem->getPosition();
+        animationPomelin(false);
+        if (room == kBathroom) {
+            soapSoundId = Kavro::playSound("sound/sfxSabun.mp3", true);
+            funcChangeEyes(8);
+        } else {
+            const int r = Kavro::randomKavro(0, 50);
+            engine::log("rdSound %d", r);
+            Kavro::playSound(grabSound(r));
+        }
+    }
+
+    if (record()[kSleepState] == 0 && e != cameraButton.get()) {
+        eyesFollowMouse(p);
+        if (eyeState == 1) funcChangeMouth(2);
+    }
+}
+
+void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    if (touches.empty()) return;
+    const engine::Vec2 p = staTouchLocation(touches.front());
+    engine::Sprite* e = checkButton(p);
+    moveCount += 1;
+    if (popupShown || !tutorialTouch(e)) return;
+
+    if (moveCount > 4) {
+        if (slideGrid) {
+            slideGrid->TouchMoved(p);
+        } else if (dragging && itemDraggable && draggedSprite) {
+            draggedSprite->setPosition(p - dragStart + dragOrigin);
+            draggedSprite->stopAllActions();
+            if (record()[kCurrentRoom] == kBathroom) {
+                if (draggedSprite == roomButton) {
+                    showerPoint = p;
+                } else if (draggedSprite == bottomItem && p.y >= kScrubLine && moveCount % 5 == 0) {
+                    scrubPomel(p);
+                }
+            }
+        }
+    }
+
+    if (record()[kSleepState] == 0 && e != cameraButton.get() && moveCount % 3 == 0) eyesFollowMouse(p);
+}
+
+void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+    if (touches.empty()) return;
+    const engine::Vec2 p = staTouchLocation(touches.front());
+    Kavro::stopSound(soapSoundId);
+    Kavro::stopSound(showerSoundId);
+    unschedule("loopShower");
+    animationPomelin(true);
+
+    if (moveCount > 4 && slideGrid) {
+        if (selectedButton) {
+            buttonGoNormal(selectedButton);
+            selectedButton = nullptr;
+        }
+        slideGrid->TouchEnded(p);
+        refreshPageSlider();
+        if (moveCount > 9) return;  // a swipe is not a tap
+    }
+
+    engine::Sprite* e = initButton(p);
+    if (!tutorialTouch(e) || popupShown) {
+        if (popupShown) engine::log("disable touch on");
+        resetDraggedItem();
+        return;
+    }
+
+    int* r = record();
+    if (r[kSleepState] == 1) {
+        engine::log("is sleeping");
+    } else {
+        engine::log("currentExpress %d", expression);
+        if (expression == 0) expressPomel(0);
+        eyesFollowing = false;
+    }
+
+    if (dragging && moveCount >= 5) {
+        dragging = false;
+        if (draggedSprite) draggedSprite->setPosition(dragOrigin);
+        if (p.y < kDropLine) return;
+        switch (r[kCurrentRoom]) {
+            case kKitchen: actionMilk(r[kSelectedMilk]); break;
+            case kMedicRoom: usePotion(r[kSelectedPotion]); break;
+            case kBathroom: refreshBottomItem(); break;
+            default: break;
+        }
+        return;
+    }
+
+    if (e && e == bottomItem.get()) {
+        if (r[kCurrentRoom] == kBedroom) {
+            Kavro::playSound("sound/sfxLampu.mp3");
+            goSleep(r[kSleepState] == 0);
+            qwerty::sharedQwerty()->saveData();
+        }
+        return;
+    }
+
+    if (!e) {
+        zoneTapped(p);
+        return;
+    }
+
+    engine::log("temp != NULL");
+    if (!roomElementTapped(e)) menuElementTapped(e);
+}
+
+void HelloWorld::resetDraggedItem() {
+    if (!dragging || moveCount < 5) return;
+    dragging = false;
+    if (draggedSprite) draggedSprite->setPosition(dragOrigin);
+    draggedSprite = nullptr;
+}

@@ -1,0 +1,113 @@
+// Touches in the room: a touch is a tap up to four moves and a drag from the fifth; a drop under the
+// line at y 179 returns the item unused; taps on the lamp, the shower head and the pet.
+
+#include "RoomFixture.h"
+
+namespace room_test {
+namespace {
+
+using Touches = RoomTest;
+
+const engine::Vec2 kBottomItem(240, 90);
+const engine::Vec2 kOnThePet(240, 330);
+
+TEST_F(Touches, MilkFeedsOnlyWhenDroppedAtOrAboveTheLineAfterFiveMoves) {
+    struct Case {
+        int moves;
+        float dropY;
+        bool drinks;
+    };
+    const Case cases[] = {
+        {4, 330, false},  // a tap
+        {5, 178, false},  // under the line
+        {5, 179, true},
+        {12, 330, true},
+    };
+    for (const Case& c : cases) {
+        settle();
+        record()[104] = 3;
+        ASSERT_NE(openRoom(), nullptr);
+        const engine::Vec2 origin = room->bottomItem->getPosition();
+        drag(kBottomItem, {240, c.dropY}, c.moves);
+        EXPECT_EQ(record()[104], c.drinks ? 2 : 3) << c.moves << " moves to y " << c.dropY;
+        EXPECT_EQ(room->bottomItem->getPosition(), origin) << "the bottle is back on the bar";
+        EXPECT_EQ(room->dragging, c.moves < 5) << "a tap leaves the drag standing";
+    }
+}
+
+TEST_F(Touches, AShortTouchLeavesTheDragForTheNextLongOne) {
+    record()[104] = 3;
+    ASSERT_NE(openRoom(), nullptr);
+    drag(kBottomItem, kOnThePet, 2);
+    ASSERT_TRUE(room->dragging);
+    ASSERT_EQ(room->draggedSprite.get(), room->bottomItem.get());
+    drag({100, 500}, {100, 560}, 6);  // anywhere: it moves the same bottle, and its end is the drop
+    EXPECT_FALSE(room->dragging);
+    EXPECT_EQ(record()[104], 2);
+}
+
+TEST_F(Touches, TheItemFollowsTheFingerFromTheFifthMoveOnly) {
+    record()[104] = 3;
+    ASSERT_NE(openRoom(), nullptr);
+    const engine::Vec2 origin = room->bottomItem->getPosition();
+    down(kBottomItem);
+    for (int i = 1; i <= 4; ++i) move(kBottomItem + engine::Vec2(0, 10.0f * i));
+    EXPECT_EQ(room->bottomItem->getPosition(), origin);
+    move(kBottomItem + engine::Vec2(0, 50));
+    EXPECT_EQ(room->bottomItem->getPosition(), origin + engine::Vec2(0, 50));
+    up(kBottomItem + engine::Vec2(0, 50));
+    EXPECT_EQ(room->bottomItem->getPosition(), origin);
+}
+
+TEST_F(Touches, TappingTheLampSwitchesItEvenAfterFourMoves) {
+    record()[kCurrentRoom] = HelloWorld::kBedroom;
+    record()[kEnergy] = 40;
+    ASSERT_NE(openRoom(), nullptr);
+    drag(kBottomItem, kBottomItem + engine::Vec2(3, 3), 4);
+    EXPECT_EQ(record()[kSleepState], 1);
+    EXPECT_EQ(soundCount("sound/sfxLampu.mp3"), 1);
+    tap(kBottomItem);
+    EXPECT_EQ(record()[kSleepState], 0);
+}
+
+TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
+    record()[kCurrentRoom] = HelloWorld::kBathroom;
+    ASSERT_NE(openRoom(), nullptr);
+    const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
+    down(head);
+    EXPECT_TRUE(room->dragging);
+    const auto& calls = engine::AudioEngine::shared().calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) {
+        return c.file == "sound/sfxShower.mp3" && c.loop;
+    }));
+    frames(3);
+    up(head);
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.call == "stopEffect"; }));
+    EXPECT_FALSE(room->overlayMode);
+}
+
+TEST_F(Touches, TheBellyTickles) {
+    ASSERT_NE(openRoom(), nullptr);
+    tap({235, 280});
+    EXPECT_EQ(room->expression, 1);
+    EXPECT_TRUE(room->tickleActive);
+}
+
+TEST_F(Touches, ASleepingPetDoesNotFollowTheFinger) {
+    record()[kCurrentRoom] = HelloWorld::kBedroom;
+    record()[kSleepState] = 1;
+    record()[kEnergy] = 40;
+    ASSERT_NE(openRoom(), nullptr);
+    down({100, 600});
+    EXPECT_FALSE(room->eyesFollowing);
+    up({100, 600});
+
+    record()[kSleepState] = 0;
+    down({100, 600});
+    EXPECT_TRUE(room->eyesFollowing);
+    up({100, 600});
+    EXPECT_FALSE(room->eyesFollowing);
+}
+
+}  // namespace
+}  // namespace room_test
