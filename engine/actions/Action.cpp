@@ -15,8 +15,9 @@ void Action::stop() { target_ = nullptr; }
 void Action::update(float) {}
 
 bool ActionInterval::initWithDuration(float duration) {
-    // A zero duration still takes two steps (t = 0, then t = 1), so it never divides by zero.
-    duration_ = duration == 0 ? FLT_EPSILON : duration;
+    // A zero or negative duration (game code computes some that fall below zero) takes no time: two
+    // steps, t = 0 then t = 1, and it never divides by zero.
+    duration_ = duration <= 0 ? FLT_EPSILON : duration;
     elapsed_ = 0;
     firstTick_ = true;
     return true;
