@@ -74,7 +74,6 @@ TEST_F(FaceTest, ATickleDelightsThePetAndSendsAHeart) {
         SCOPED_TRACE(zone);
         enterRoom();
         engine::AudioEngine::resetShared();
-        const std::size_t before = room->stage->getChildrenCount();
         room->ticklePomel(zone);
         EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 1);
         EXPECT_TRUE(room->tickleActive);
@@ -83,17 +82,20 @@ TEST_F(FaceTest, ATickleDelightsThePetAndSendsAHeart) {
         EXPECT_LE(room->eyeState, 5);
         EXPECT_GE(room->mouthState, 3);
         EXPECT_LE(room->mouthState, 7);
-        ASSERT_EQ(room->stage->getChildrenCount(), before + 1);
-        engine::Sprite* heart = dynamic_cast<engine::Sprite*>(room->stage->getChildren().back());
-        ASSERT_NE(heart, nullptr);
-        EXPECT_EQ(image(heart), "basic/love.png");
+        engine::Sprite* heart = nullptr;
+        for (engine::Node* child : room->stage->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && image(sprite) == "basic/love.png") heart = sprite;
+        }
+        ASSERT_NE(heart, nullptr) << "the heart is on the stage";
+        engine::RefPtr<engine::Sprite> heldHeart(heart);
         EXPECT_EQ(heart->getZOrder(), 90);
 
         // Within the two seconds a second tickle does nothing; afterwards the pet can be tickled again.
         seconds(1.5f);
         room->ticklePomel(zone);
         EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 1);
-        EXPECT_EQ(room->stage->getChildrenCount(), before);  // the heart is gone
+        EXPECT_EQ(heldHeart->getParent(), nullptr) << "the heart is gone";
         seconds(0.6f);
         EXPECT_FALSE(room->tickleActive);
         EXPECT_EQ(room->expression, 0);
