@@ -62,3 +62,29 @@ TEST_F(Entry, TheRoomPointerIsClearedWithTheRoomItNames) {
 
 }  // namespace
 }  // namespace room_test
+
+namespace room_test {
+namespace {
+
+using TopBar = RoomTest;
+
+TEST_F(TopBar, CoversHideWhatIsMissingAndTheLabelsShowCoinsAndLevel) {
+    record()[kFood] = 100;
+    record()[kEnergy] = 50;
+    record()[kHealth] = 0;
+    record()[kCoins] = 1234567;
+    record()[0] = 12;   // level
+    record()[1] = 150;  // experience still above a level while level-ups are pending
+    ASSERT_NE(openRoom(), nullptr);
+    room->editUI();
+    EXPECT_FLOAT_EQ(room->barCovers[0]->textureRect().size.height, 0);
+    EXPECT_FLOAT_EQ(room->barCovers[1]->textureRect().size.height, 21.5f);
+    EXPECT_FLOAT_EQ(room->barCovers[2]->textureRect().size.height, 43);
+    EXPECT_EQ(room->barCovers[1]->getAnchorPoint(), engine::Vec2(0.5f, 1));
+    EXPECT_FLOAT_EQ(room->levelCover->textureRect().size.height, 0) << "never a rectangle of negative height";
+    EXPECT_EQ(text(room->coinLabel), "1,234,567");
+    EXPECT_EQ(text(room->levelLabel), "12");
+}
+
+}  // namespace
+}  // namespace room_test
