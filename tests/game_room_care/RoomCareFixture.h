@@ -1,0 +1,137 @@
+#pragma once
+// A room scene under the director with a fresh settings store, the sound log, a host clock the test
+// moves by hand, and a pet whose needs each test sets.
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/record/qwerty.h"
+#include "game/room/HelloWorld.h"
+#include "game/services/Host.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace room_care_test {
+
+// Record slots the care actions read and write.
+enum Slot {
+    kCoins = 3,
+    kCurrentRoom = 4,
+    kLastSeenMinute = 5,
+    kFood = 6,
+    kEnergy = 7,
+    kHealth = 8,
+    kFun = 9,
+    kSleepState = 13,
+    kDirtClock = 16,
+    kDrinkPace = 21,
+    kSelectedMilk = 28,
+    kSoapColour = 29,
+    kSelectedPotion = 30,
+    kTutorialStep = 16377,
+    kMilkCount = 16623,
+    kFullHealthCount = 16624,
+    kBathCount = 16625,
+    kFullEnergyCount = 16626,
+};
+
+// Tags of the signs.
+enum Tag {
+    kTagDirt = 156,
+    kTagRedFace = 157,
+    kTagRunnyNose = 158,
+    kTagHungry = 169,
+    kTagBottle = 33,
+    kTagDarkness = 178,
+};
+
+class RoomCareTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        director()->reset();
+        engine::FileUtils::setAssetRoot(testing_support::assetDir());
+        engine::SettingsStore::setDefaultPath(testing_support::freshTempDir(testName()) + "/settings.db");
+        engine::SettingsStore::resetShared();
+        engine::AudioEngine::useRecordingBackend();
+        engine::AudioEngine::resetShared();
+        engine::Log::clear();
+        srand48(7);
+        HostMethods::shared().addInt("getCurrentMinute", [this] { return hostMinute; });
+        settle();
+    }
+    void TearDown() override {
+        director()->reset();
+        HostMethods::shared().remove("getCurrentMinute", HostMethods::kInt);
+        engine::SettingsStore::resetShared();
+    }
+
+    /// A content pet in the kitchen, clean, awake, with no clock time to catch up on.
+    void settle() {
+        int* r = record();
+        r[kLastSeenMinute] = hostMinute;
+        r[kFood] = r[kEnergy] = r[kHealth] = r[kFun] = 80;
+        r[kSleepState] = 0;
+        r[kDirtClock] = -500;
+        r[kDrinkPace] = 0;
+        r[kCurrentRoom] = 43;
+        r[17025] = 0;  // not back from a game
+        r[kTutorialStep] = 2;  // the tutorial is done
+        for (int id = 103; id <= 110; ++id) r[id] = 0;
+        for (int id = 171; id <= 180; ++id) r[id] = 0;
+        for (int k = kMilkCount; k <= kFullEnergyCount; ++k) r[k] = 0;
+        for (int k = 16629; k <= 16963; ++k) r[k] = 0;  // no achievement earned, none pending
+        r[kCoins] = 100;
+    }
+
+    /// Builds the room scene with the record as it stands and runs it for a frame.
+    HelloWorld* openRoom() {
+        director()->reset();
+        engine::Scene* scene = HelloWorld::scene();
+        director()->runWithScene(scene);
+        director()->stepFrame();
+        room = static_cast<HelloWorld*>(scene->getChildByTag(1));
+        return room;
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static int* record() { return qwerty::sharedQwerty()->record; }
+    static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) director()->stepFrame();
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.999f)); }
+
+    static int soundCount(const std::string& file) {
+        const auto& calls = engine::AudioEngine::shared().calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
+            return c.file == file && c.call == "playEffect";
+        }));
+    }
+    static bool soundLooped(const std::string& file) {
+        const auto& calls = engine::AudioEngine::shared().calls();
+        return std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
+            return c.file == file && c.call == "playEffect" && c.loop;
+        });
+    }
+    static int spritesShowing(engine::Node* parent, const std::string& image) {
+        int n = 0;
+        for (engine::Node* child : parent->getChildren())
+            if (auto* s = dynamic_cast<engine::Sprite*>(child); s && s->imagePath() == image) ++n;
+        return n;
+    }
+    engine::Node* stageChild(int tag) const { return room->stage->getChildByTag(tag); }
+
+    int hostMinute = 100000;
+    HelloWorld* room = nullptr;
+};
+
+}  // namespace room_care_test

@@ -1,0 +1,140 @@
+// Timed expressions and their return to rest, and the gates of tickling.
+
+#include "FaceFixture.h"
+
+using namespace face_test;
+
+TEST_F(FaceTest, TimedExpressionsReturnToRestAfterTwoSeconds) {
+    struct Case {
+        int type;
+        int eyes, mouth;
+    };
+    const Case cases[] = {{2, 2, 3}, {3, 3, 4}, {6, 1, 10}, {7, 9, 12}};
+    enterRoom();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        room->expressPomel(c.type);
+        EXPECT_EQ(room->expression, c.type);
+        EXPECT_EQ(room->eyeState, c.eyes);
+        EXPECT_EQ(room->mouthState, c.mouth);
+        seconds(1.9f);
+        EXPECT_EQ(room->expression, c.type);
+        seconds(0.2f);
+        EXPECT_EQ(room->expression, 0);
+        EXPECT_EQ(room->eyeState, 1);
+        EXPECT_EQ(room->mouthState, 1);
+        seconds(0.2f);
+        EXPECT_EQ(image(room->leftEyebrow), "basic/eyebrow.png");
+        EXPECT_FLOAT_EQ(room->leftEyebrow->getPositionY(), 90);
+    }
+}
+
+TEST_F(FaceTest, RefusingFrownsWithLoweredEyebrows) {
+    enterRoom();
+    seconds(0.5f);
+    room->expressPomel(7);
+    seconds(0.5f);  // the eyebrows glide back only by the rest offset, which is 0
+    EXPECT_EQ(image(room->leftEyebrow), "basic/eyebrow_4.png");
+    EXPECT_EQ(image(room->rightEyebrow), "basic/eyebrow_4.png");
+    EXPECT_TRUE(room->rightEyebrow->isFlipX());
+    seconds(2.0f);
+    EXPECT_FLOAT_EQ(room->leftEyebrow->getPositionY(), 90);
+    EXPECT_FLOAT_EQ(room->rightEyebrow->getPositionY(), 90);
+}
+
+TEST_F(FaceTest, StandingExpressionsHold) {
+    enterRoom();
+    room->expressPomel(5);  // drinking: the eyes change, the mouth stays
+    const int mouthBefore = room->mouthState;
+    EXPECT_EQ(room->eyeState, 8);
+    EXPECT_EQ(room->mouthState, mouthBefore);
+    seconds(3);
+    EXPECT_EQ(room->expression, 5);
+    EXPECT_EQ(room->eyeState, 8);
+
+    record()[kSleepState] = 1;
+    room->expressPomel(4);
+    EXPECT_EQ(room->eyeState, 7);
+    EXPECT_EQ(room->mouthState, 8);
+    seconds(3);
+    EXPECT_EQ(room->expression, 4);
+}
+
+TEST_F(FaceTest, AnExpressionEndingInTheDarkGoesBackToSleep) {
+    enterRoom();
+    room->expressPomel(2);
+    record()[kSleepState] = 1;  // the lamp went off meanwhile
+    seconds(2.1f);
+    EXPECT_EQ(room->expression, 4);
+    EXPECT_EQ(room->eyeState, 7);
+}
+
+TEST_F(FaceTest, ATickleDelightsThePetAndSendsAHeart) {
+    for (int zone : {23, 24, 25}) {
+        SCOPED_TRACE(zone);
+        enterRoom();
+        engine::AudioEngine::resetShared();
+        room->ticklePomel(zone);
+        EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 1);
+        EXPECT_TRUE(room->tickleActive);
+        EXPECT_EQ(room->expression, 1);
+        EXPECT_GE(room->eyeState, 2);
+        EXPECT_LE(room->eyeState, 5);
+        EXPECT_GE(room->mouthState, 3);
+        EXPECT_LE(room->mouthState, 7);
+        engine::Sprite* heart = nullptr;
+        for (engine::Node* child : room->stage->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && image(sprite) == "basic/love.png") heart = sprite;
+        }
+        ASSERT_NE(heart, nullptr) << "the heart is on the stage";
+        engine::RefPtr<engine::Sprite> heldHeart(heart);
+        EXPECT_EQ(heart->getZOrder(), 90);
+
+        // Within the two seconds a second tickle does nothing; afterwards the pet can be tickled again.
+        seconds(1.5f);
+        room->ticklePomel(zone);
+        EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 1);
+        EXPECT_EQ(heldHeart->getParent(), nullptr) << "the heart is gone";
+        seconds(0.6f);
+        EXPECT_FALSE(room->tickleActive);
+        EXPECT_EQ(room->expression, 0);
+        room->ticklePomel(zone);
+        EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 2);
+        director()->reset();
+    }
+}
+
+TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
+    struct Case {
+        const char* why;
+        int need;  // a need set low, or -1
+        int sleepState;
+        bool menuOpen;
+    };
+    const Case cases[] = {
+        {"hungry", kFood, 0, false}, {"sleepy", kEnergy, 0, false}, {"bored", kFun, 0, false},
+        {"asleep", -1, 1, false},    {"lamp off, awake", -1, 2, false}, {"menu open", -1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        enterRoom();
+        engine::AudioEngine::resetShared();
+        healthyAwake();
+        if (c.need >= 0) record()[c.need] = 10;
+        record()[kSleepState] = c.sleepState;
+        room->overlayMode = c.menuOpen;
+        const int expression = room->expression;
+        room->ticklePomel(25);
+        EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 0);
+        EXPECT_FALSE(room->tickleActive);
+        EXPECT_EQ(room->expression, expression);
+        director()->reset();
+        healthyAwake();
+    }
+    // A sick pet still laughs.
+    enterRoom();
+    record()[kHealth] = 10;
+    room->ticklePomel(23);
+    EXPECT_TRUE(room->tickleActive);
+}
