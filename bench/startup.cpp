@@ -1,7 +1,10 @@
 // Start-up as a whole process: from exec to the first frame of the first scene drawn (the headless
 // game with an empty script: it launches, draws its first frame and leaves), against the floor of
-// decoding just the image files that first frame shows. Peak memory of the game process is
-// reported too. The file cache is warm: every run reads the same files.
+// decoding just the image files that first frame shows. A second floor is the platform alone: a
+// process that only opens the same headless renderer and presents one empty frame. Peak memory of
+// the game process is reported too. The file cache is warm: every run reads the same files.
+
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,12 +33,32 @@ std::string writeFile(const std::string& name, const std::string& text) {
     return path;
 }
 
+double runProcess(std::vector<std::string> args);
+
 /// Runs the game headless with the script; the wall time in seconds, or a negative on failure.
 double runGame(const std::string& script) {
     const std::string binary = std::string(POMELIN_BENCH_BINARY_DIR) + "/pomelin";
     const std::string data = kWork + "/data";
-    std::vector<std::string> args = {binary, "--headless", "--script", script, "--data-dir", data,
-                                     "--assets", POMELIN_BENCH_ASSETS, "--seed", "1"};
+    return runProcess({binary, "--headless", "--script", script, "--data-dir", data, "--assets",
+                       POMELIN_BENCH_ASSETS, "--seed", "1"});
+}
+
+std::string selfPath;
+
+/// What a process costs that only opens the headless renderer and shows one empty frame.
+int platformFloorMain() {
+    engine::Renderer renderer;
+    if (!renderer.openHeadless(480, 860)) return 1;
+    renderer.beginFrame();
+    renderer.endFrame();
+    renderer.present();
+    renderer.close();
+    SDL_Quit();
+    return 0;
+}
+
+double runProcess(std::vector<std::string> args) {
+    const std::string binary = args.front();
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -83,6 +106,17 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.counters["peak_memory_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+void BM_PlatformFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        double seconds = runProcess({selfPath, "--platform-floor"});
+        if (seconds < 0) {
+            state.SkipWithError("the renderer did not open");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
 void BM_DecodeFirstFrameImages(benchmark::State& state) {
     static const std::vector<std::string> images = firstFrameImages();
     if (images.empty()) {
@@ -103,5 +137,14 @@ void BM_DecodeFirstFrameImages(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PlatformFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DecodeFirstFrameImages)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--platform-floor") return platformFloorMain();
+    selfPath = std::filesystem::canonical("/proc/self/exe").string();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
