@@ -16,7 +16,7 @@
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Host.h"
-#include "support/TestPaths.h"
+#include "support/HeadlessGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +43,10 @@ enum Slot {
     kBackFromGame = 17025,
 };
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public testing_support::HeadlessGameTest {
 protected:
     void SetUp() override {
-        director()->reset();
-        engine::FileUtils::setAssetRoot(testing_support::assetDir());
-        engine::SettingsStore::setDefaultPath(testing_support::freshTempDir(testName()) + "/settings.db");
-        engine::SettingsStore::resetShared();
-        engine::AudioEngine::useRecordingBackend();
-        engine::AudioEngine::resetShared();
-        engine::Log::clear();
-        srand48(7);
+        HeadlessGameTest::SetUp();
         HostMethods& host = HostMethods::shared();
         host.addInt("getCurrentMinute", [this] { return hostMinute; });
         host.addInt("getTimeHour", [this] { return hour; });
@@ -61,10 +54,9 @@ protected:
         settle();
     }
     void TearDown() override {
-        director()->reset();
+        HeadlessGameTest::TearDown();
         for (const char* method : {"getCurrentMinute", "getTimeHour", "getTimeMinute"})
             HostMethods::shared().remove(method, HostMethods::kInt);
-        engine::SettingsStore::resetShared();
     }
 
     void settle() {
@@ -114,22 +106,8 @@ protected:
     }
     static void backKey() { director()->getKeypadDispatcher()->dispatchBackClicked(); }
 
-    static engine::Director* director() { return engine::Director::getInstance(); }
-    static int* record() { return qwerty::sharedQwerty()->record; }
-    static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->stepFrame();
-    }
-    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.999f)); }
     static std::string text(engine::LabelBMFont* label) { return label ? label->getString() : "<none>"; }
-    static std::string image(engine::Sprite* sprite) { return sprite ? sprite->imagePath() : "<none>"; }
 
-    static int soundCount(const std::string& file) {
-        const auto& calls = engine::AudioEngine::shared().calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
-            return c.file == file && c.call == "playEffect";
-        }));
-    }
     bool isButton(engine::Sprite* sprite) const {
         return std::any_of(room->gameButtons.begin(), room->gameButtons.end(),
                            [sprite](const auto& b) { return b.get() == sprite; });

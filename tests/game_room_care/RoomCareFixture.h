@@ -12,7 +12,7 @@
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Host.h"
-#include "support/TestPaths.h"
+#include "support/HeadlessGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,24 +54,16 @@ enum Tag {
     kTagDarkness = 178,
 };
 
-class RoomCareTest : public ::testing::Test {
+class RoomCareTest : public testing_support::HeadlessGameTest {
 protected:
     void SetUp() override {
-        director()->reset();
-        engine::FileUtils::setAssetRoot(testing_support::assetDir());
-        engine::SettingsStore::setDefaultPath(testing_support::freshTempDir(testName()) + "/settings.db");
-        engine::SettingsStore::resetShared();
-        engine::AudioEngine::useRecordingBackend();
-        engine::AudioEngine::resetShared();
-        engine::Log::clear();
-        srand48(7);
+        HeadlessGameTest::SetUp();
         HostMethods::shared().addInt("getCurrentMinute", [this] { return hostMinute; });
         settle();
     }
     void TearDown() override {
-        director()->reset();
+        HeadlessGameTest::TearDown();
         HostMethods::shared().remove("getCurrentMinute", HostMethods::kInt);
-        engine::SettingsStore::resetShared();
     }
 
     /// A content pet in the kitchen, clean, awake, with no clock time to catch up on.
@@ -102,20 +94,7 @@ protected:
         return room;
     }
 
-    static engine::Director* director() { return engine::Director::getInstance(); }
-    static int* record() { return qwerty::sharedQwerty()->record; }
-    static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->stepFrame();
-    }
-    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.999f)); }
 
-    static int soundCount(const std::string& file) {
-        const auto& calls = engine::AudioEngine::shared().calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
-            return c.file == file && c.call == "playEffect";
-        }));
-    }
     static bool soundLooped(const std::string& file) {
         const auto& calls = engine::AudioEngine::shared().calls();
         return std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {

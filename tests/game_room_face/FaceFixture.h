@@ -11,7 +11,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
-#include "support/TestPaths.h"
+#include "support/HeadlessGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +21,18 @@
 
 namespace face_test {
 
-class FaceTest : public ::testing::Test {
+class FaceTest : public testing_support::HeadlessGameTest {
 protected:
     static constexpr int kFood = 6, kEnergy = 7, kHealth = 8, kFun = 9, kSleepState = 13;
 
     void SetUp() override {
-        director()->reset();
-        engine::FileUtils::setAssetRoot(testing_support::assetDir());
-        engine::SettingsStore::setDefaultPath(testing_support::freshTempDir(testName()) + "/settings.db");
-        engine::SettingsStore::resetShared();
-        engine::AudioEngine::useRecordingBackend();
-        engine::AudioEngine::resetShared();
-        engine::Log::clear();
-        srand48(7);
+        HeadlessGameTest::SetUp();
         healthyAwake();
         record()[16] = -900;     // clean
         record()[17016] = -1;    // nothing tried on
         record()[17025] = 0;     // not back from a game
     }
-    void TearDown() override {
-        director()->reset();
-        engine::SettingsStore::resetShared();
-    }
 
-    static engine::Director* director() { return engine::Director::getInstance(); }
-    static int* record() { return qwerty::sharedQwerty()->record; }
-    static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
     static void healthyAwake() {
         for (int need = kFood; need <= kFun; ++need) record()[need] = 100;
@@ -65,18 +51,7 @@ protected:
         return room;
     }
 
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->stepFrame();
-    }
-    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.999f)); }
 
-    static int soundCount(const std::string& file) {
-        const auto& calls = engine::AudioEngine::shared().calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
-            return c.file == file && c.call == "playEffect";
-        }));
-    }
-    static std::string image(engine::Sprite* s) { return s ? s->imagePath() : std::string("<none>"); }
 
     HelloWorld* room = nullptr;
 };

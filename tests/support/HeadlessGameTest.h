@@ -1,0 +1,59 @@
+#pragma once
+// The base of the game's headless tests: a reset director, the asset pack, a fresh settings store for
+// each test, the sound log, an empty diagnostic log and a fixed random seed; and the small helpers
+// those tests share. Frames are stepped by hand.
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/record/qwerty.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace testing_support {
+
+class HeadlessGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        director()->reset();
+        engine::FileUtils::setAssetRoot(assetDir());
+        engine::SettingsStore::setDefaultPath(freshTempDir(testName()) + "/settings.db");
+        engine::SettingsStore::resetShared();
+        engine::AudioEngine::useRecordingBackend();
+        engine::AudioEngine::resetShared();
+        engine::Log::clear();
+        srand48(7);
+    }
+    void TearDown() override {
+        director()->reset();
+        engine::SettingsStore::resetShared();
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static int* record() { return qwerty::sharedQwerty()->record; }
+    static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) director()->stepFrame();
+    }
+    /// Whole frames of 1/60 s covering the time.
+    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.999f)); }
+
+    /// How often the effect was started since the sound log began.
+    static int soundCount(const std::string& file) {
+        const auto& calls = engine::AudioEngine::shared().calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
+            return c.file == file && c.call == "playEffect";
+        }));
+    }
+    static std::string image(const engine::Sprite* sprite) { return sprite ? sprite->imagePath() : "<none>"; }
+};
+
+}  // namespace testing_support
