@@ -10,12 +10,12 @@
 namespace sound {
 
 Signal blip(Wave wave, double from, double to, double seconds, double halfLife) {
-    Tone spec;
-    spec.wave = wave;
-    spec.seconds = seconds;
-    spec.from = from;
-    spec.to = to;
-    Signal signal = tone(spec);
+    Tone shape;
+    shape.wave = wave;
+    shape.seconds = seconds;
+    shape.from = from;
+    shape.to = to;
+    Signal signal = tone(shape);
     if (halfLife > 0) {
         shapeStrike(signal, 0.003, halfLife);
     } else {

@@ -25,20 +25,20 @@ double blep(double phase, double step) {
 
 double midiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
-Signal tone(const Tone& spec) {
-    Signal signal(static_cast<size_t>(samplesFor(spec.seconds)));
-    const double glideTime = spec.glideTime > 0 ? spec.glideTime : spec.seconds;
-    const double ratio = spec.to > 0 ? std::log(spec.to / spec.from) : 0.0;
+Signal tone(const Tone& shape) {
+    Signal signal(static_cast<size_t>(samplesFor(shape.seconds)));
+    const double glideTime = shape.glideTime > 0 ? shape.glideTime : shape.seconds;
+    const double ratio = shape.to > 0 ? std::log(shape.to / shape.from) : 0.0;
     double phase = 0.0, triangle = 0.0;
     for (size_t i = 0; i < signal.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        double frequency = ratio != 0.0 ? spec.from * std::exp(ratio * std::min(1.0, t / glideTime)) : spec.from;
-        if (spec.vibratoDepth > 0) {
-            frequency *= std::pow(2.0, spec.vibratoDepth * std::sin(2 * kPi * spec.vibratoHz * t) / 12.0);
+        double frequency = ratio != 0.0 ? shape.from * std::exp(ratio * std::min(1.0, t / glideTime)) : shape.from;
+        if (shape.vibratoDepth > 0) {
+            frequency *= std::pow(2.0, shape.vibratoDepth * std::sin(2 * kPi * shape.vibratoHz * t) / 12.0);
         }
         const double step = std::min(0.5, frequency / kSampleRate);
         double value = 0.0;
-        switch (spec.wave) {
+        switch (shape.wave) {
             case Wave::sine: value = std::sin(2 * kPi * phase); break;
             case Wave::saw: value = 2.0 * phase - 1.0 - blep(phase, step); break;
             case Wave::square:
@@ -46,7 +46,7 @@ Signal tone(const Tone& spec) {
                 value = phase < 0.5 ? 1.0 : -1.0;
                 value += blep(phase, step);
                 value -= blep(std::fmod(phase + 0.5, 1.0), step);
-                if (spec.wave == Wave::triangle) {
+                if (shape.wave == Wave::triangle) {
                     // A leaky integral of the square is a band-limited triangle.
                     triangle = step * 4.0 * value + (1.0 - step * 0.05) * triangle;
                     value = triangle;
@@ -54,7 +54,7 @@ Signal tone(const Tone& spec) {
                 break;
             }
             case Wave::pulse: {
-                const double width = std::clamp(spec.pulseWidth, 0.05, 0.95);
+                const double width = std::clamp(shape.pulseWidth, 0.05, 0.95);
                 value = phase < width ? 1.0 : -1.0;
                 value += blep(phase, step);
                 value -= blep(std::fmod(phase + 1.0 - width, 1.0), step);

@@ -21,7 +21,7 @@ struct Tone {
 };
 
 /// A raw tone at full level (no envelope); band-limited so high notes do not alias.
-Signal tone(const Tone& spec);
+Signal tone(const Tone& shape);
 
 /// A bell or glass tone: frequency modulation whose brightness fades with the ring.
 Signal bell(double frequency, double seconds, double ratio = 3.5, double index = 2.5, double halfLife = 0.25);
