@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include "support/Picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,33 +62,14 @@ inline std::string writeQuarters(const std::string& path, int size = 16) {
     });
 }
 
-/// The pixels of a PNG file.
-class Picture {
+/// The pixels of a PNG file, origin top left.
+class Picture : public testing_support::Picture {
 public:
-    explicit Picture(const std::string& path) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool valid() const { return surface_ != nullptr; }
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
-    /// Pixel (x, y), origin top left.
+    using testing_support::Picture::Picture;
     Rgb at(int x, int y) const {
-        auto* px = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {px[0], px[1], px[2]};
+        Pixel p = pixel(x, y);
+        return {p.r, p.g, p.b};
     }
-
-private:
-    SDL_Surface* surface_ = nullptr;
 };
 
 /// One headless renderer for the whole test program (opening one costs more than a test).

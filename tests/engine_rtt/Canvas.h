@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include "support/Picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -77,30 +79,13 @@ inline std::string writeImage(const std::string& path, int width, int height,
 }
 
 /// The pixels of a PNG file, origin top left.
-class Picture {
+class Picture : public testing_support::Picture {
 public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool valid() const { return surface_ != nullptr; }
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
+    using testing_support::Picture::Picture;
     Rgba at(int x, int y) const {
-        auto* px = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {px[0], px[1], px[2], px[3]};
+        Pixel p = pixel(x, y);
+        return {p.r, p.g, p.b, p.a};
     }
-
-private:
-    SDL_Surface* surface_ = nullptr;
 };
 
 /// A headless renderer of kWidth x kHeight points shared by the whole test program, set on the director.

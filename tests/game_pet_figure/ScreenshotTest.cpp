@@ -2,6 +2,7 @@
 // figure per state. They stay under the build tree (pet_figure_shots) for a look by eye; the test
 // checks that each state changes the face where it should.
 #include "PetFigureFixture.h"
+#include "support/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,29 +13,18 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 800;
 
-class Picture {
+class Picture : public testing_support::Picture {
 public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool valid() const { return surface_ != nullptr; }
+    using testing_support::Picture::Picture;
 
     /// Summed channel differences between two equal rectangles (x, y: bottom-left corners in points).
     long difference(int ax, int ay, int bx, int by, int w, int h) const {
         long sum = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const Uint8* p = pixel(ax + x, ay + y);
-                const Uint8* q = pixel(bx + x, by + y);
-                for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
+                const Pixel p = at(ax + x, ay + y);
+                const Pixel q = at(bx + x, by + y);
+                sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
             }
         return sum;
     }
@@ -43,19 +33,19 @@ public:
         int n = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const Uint8* p = pixel(x0 + x, y0 + y);
-                n += std::abs(p[0] - background.r) + std::abs(p[1] - background.g) + std::abs(p[2] - background.b) > 30;
+                const Pixel p = at(x0 + x, y0 + y);
+                n += std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > 30;
             }
         return n;
     }
 
 private:
-    const Uint8* pixel(int x, int y) const {
-        int row = std::clamp(surface_->h - 1 - y * surface_->h / kHeight, 0, surface_->h - 1);
-        int column = std::clamp(x * surface_->w / kWidth, 0, surface_->w - 1);
-        return static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + column * 4;
+    /// The pixel at design point (x, y), origin bottom left.
+    Pixel at(int x, int y) const {
+        const int row = std::clamp(height() - 1 - y * height() / kHeight, 0, height() - 1);
+        const int column = std::clamp(x * width() / kWidth, 0, width() - 1);
+        return pixel(column, row);
     }
-    SDL_Surface* surface_ = nullptr;
 };
 
 constexpr engine::Color3B kBackground{90, 160, 210};

@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "support/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,41 +27,30 @@ engine::Renderer& renderer() {
     return *shared;
 }
 
-class Picture {
+class Picture : public testing_support::Picture {
 public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool valid() const { return surface_ != nullptr; }
+    using testing_support::Picture::Picture;
 
     /// Pixels of the design rectangle (bottom-left x, y) that differ clearly between the pictures.
     int changed(const Picture& other, int x0, int y0, int w, int h) const {
         int n = 0;
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x) {
-                const Uint8* p = pixel(x, y);
-                const Uint8* q = other.pixel(x, y);
-                n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 40;
+                const Pixel p = at(x, y);
+                const Pixel q = other.at(x, y);
+                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 40;
             }
         return n;
     }
 
 private:
-    // The stage fills the window below the advert strip, so design y maps onto the lower part.
-    const Uint8* pixel(int x, int y) const {
-        const int row = std::clamp(surface_->h - 1 - y * surface_->h / 860, 0, surface_->h - 1);
-        const int column = std::clamp(x * surface_->w / kWidth, 0, surface_->w - 1);
-        return static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + column * 4;
+    /// The pixel at design point (x, y), origin bottom left: the stage fills the window below the
+    /// advert strip, so design y maps onto the lower part.
+    Pixel at(int x, int y) const {
+        const int row = std::clamp(height() - 1 - y * height() / 860, 0, height() - 1);
+        const int column = std::clamp(x * width() / kWidth, 0, width() - 1);
+        return pixel(column, row);
     }
-    SDL_Surface* surface_ = nullptr;
 };
 
 class RoomPictures : public RoomTest {
