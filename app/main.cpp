@@ -9,7 +9,9 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/ImagePreloader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/stage/StageRandom.h"
 #include "host/DesktopHost.h"
@@ -50,41 +52,58 @@ void shutDown(engine::Renderer& renderer) {
     SDL_Quit();
 }
 
-/// Launches the game on an open renderer and plays the script; the exit status.
-int playScript(engine::Application& app, engine::Renderer& renderer, const std::string& script, bool inWindow) {
+/// The pictures the first screen showed last time: they decode while the renderer opens.
+std::string startupImageList(const std::string& dataDir) { return dataDir + "/startup-images.txt"; }
+
+/// Opens the renderer with the first screen's pictures decoding meanwhile, launches the game and
+/// draws its first frame. False (with the reason on stderr) when it cannot.
+bool startGame(engine::Application& app, engine::Renderer& renderer, const LaunchOptions& options,
+               const std::string& dataDir) {
+    // A failure is one line on stderr, naming the script (line 0) when there is one.
+    const std::string who = options.script.empty() ? std::string("pomelin") : options.script + ":0";
+    engine::ImagePreloader preloader;
+    preloader.start(engine::readImageList(startupImageList(dataDir)));
+    const bool open = options.headless ? renderer.openHeadless(options.windowWidth, options.windowHeight)
+                                       : renderer.openWindow("Pomelin", options.windowWidth, options.windowHeight);
+    preloader.finish();
+    if (!open) {
+        std::fprintf(stderr, "%s: cannot open the %s: %s\n", who.c_str(),
+                     options.headless ? "offscreen renderer" : "game window", SDL_GetError());
+        return false;
+    }
     engine::Director::getInstance()->setRenderer(&renderer);
     if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "%s:0: the game failed to launch\n", script.c_str());
-        return 1;
+        std::fprintf(stderr, "%s: the game failed to launch\n", who.c_str());
+        return false;
     }
-    engine::Director::getInstance()->stepFrame();  // the first scene enters
-    return ScriptSession(&renderer, inWindow).run(script);
+    engine::Director::getInstance()->stepFrame();  // the first scene enters and is drawn
+    if (!options.headless) renderer.present();
+    engine::writeImageList(startupImageList(dataDir), engine::TextureCache::getInstance()->imagePaths());
+    return true;
 }
 
 int runHeadless(const LaunchOptions& options) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::AudioEngine::useRecordingBackend();
-    auto app = createGameApplication(options, prepareServices(options));
+    const std::string dataDir = prepareServices(options);
+    auto app = createGameApplication(options, dataDir);
     engine::Renderer renderer;
-    if (!renderer.openHeadless(options.windowWidth, options.windowHeight)) {
-        std::fprintf(stderr, "%s:0: cannot start the offscreen renderer\n", options.script.c_str());
-        return 1;
-    }
-    int status = playScript(*app, renderer, options.script, false);
+    int status = startGame(*app, renderer, options, dataDir) ? ScriptSession(&renderer, false).run(options.script) : 1;
     shutDown(renderer);
     return status;
 }
 
 int runWindow(const LaunchOptions& options) {
-    auto app = createGameApplication(options, prepareServices(options));
-    if (options.script.empty()) return app->run({"Pomelin", options.windowWidth, options.windowHeight});
+    const std::string dataDir = prepareServices(options);
+    auto app = createGameApplication(options, dataDir);
     engine::Renderer renderer;
-    if (!renderer.openWindow("Pomelin", options.windowWidth, options.windowHeight)) {
-        std::fprintf(stderr, "cannot open the game window: %s\n", SDL_GetError());
+    if (!startGame(*app, renderer, options, dataDir)) {
+        shutDown(renderer);
         return 1;
     }
-    int status = playScript(*app, renderer, options.script, true);
-    if (status == 0 && !options.exitAfterScript && !engine::Director::getInstance()->isEnded()) app->runLoop(renderer);
+    int status = options.script.empty() ? 0 : ScriptSession(&renderer, true).run(options.script);
+    const bool keepPlaying = options.script.empty() || (status == 0 && !options.exitAfterScript);
+    if (keepPlaying && !engine::Director::getInstance()->isEnded()) app->runLoop(renderer);
     shutDown(renderer);
     return status;
 }

@@ -19,13 +19,21 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
 }
 }  // namespace
 
-Texture* Texture::createWithFile(const std::string& fullPath, const std::string& path) {
+SDL_Surface* Texture::decodeFile(const std::string& fullPath) {
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded) return nullptr;
     SDL_Surface* rgba = toRgba(decoded);
     SDL_FreeSurface(decoded);
+    return rgba;
+}
+
+Texture* Texture::createWithDecoded(SDL_Surface* rgba, const std::string& path) {
     if (!rgba) return nullptr;
     return createObject<Texture>(rgba, path);
+}
+
+Texture* Texture::createWithFile(const std::string& fullPath, const std::string& path) {
+    return createWithDecoded(decodeFile(fullPath), path);
 }
 
 Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& path) {

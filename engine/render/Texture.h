@@ -21,6 +21,10 @@ class Texture : public Ref {
 public:
     /// Decodes an image file (a full path: TextureCache resolves asset paths). nullptr when it cannot.
     static Texture* createWithFile(const std::string& fullPath, const std::string& path);
+    /// Decodes an image file into RGBA32 pixels, or nullptr. Safe on any thread (IMG_Init first).
+    static SDL_Surface* decodeFile(const std::string& fullPath);
+    /// Takes ownership of pixels decodeFile gave.
+    static Texture* createWithDecoded(SDL_Surface* rgba, const std::string& path);
     /// Takes a copy of the surface's pixels (for text labels and generated pictures).
     static Texture* createWithSurface(SDL_Surface* surface, const std::string& path = "");
     /// A texture the renderer can draw into (Renderer::beginTarget), of the size in pixels.

@@ -29,6 +29,24 @@ Texture* TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
+std::vector<std::string> TextureCache::imagePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [full, texture] : textures_) {
+        if (!texture->path().empty()) paths.push_back(texture->path());
+    }
+    return paths;
+}
+
+void TextureCache::adopt(const std::string& path, SDL_Surface* rgba) {
+    if (!rgba) return;
+    std::string full = FileUtils::fullPath(path);
+    if (textures_.count(full)) {
+        SDL_FreeSurface(rgba);
+        return;
+    }
+    if (Texture* texture = Texture::createWithDecoded(rgba, path)) textures_.emplace(full, texture);
+}
+
 Texture* TextureCache::textureForKey(const std::string& path) const {
     auto it = textures_.find(FileUtils::fullPath(path));
     return it == textures_.end() ? nullptr : it->second.get();

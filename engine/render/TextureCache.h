@@ -7,6 +7,9 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -27,6 +30,11 @@ public:
     /// Drops the textures nothing but the cache holds.
     void removeUnusedTextures();
     std::size_t size() const { return textures_.size(); }
+    /// The asset paths of the cached images, as they were named.
+    std::vector<std::string> imagePaths() const;
+    /// Caches pixels decoded elsewhere (Texture::decodeFile) under the path; takes the pixels, and
+    /// frees them when the path is cached already.
+    void adopt(const std::string& path, SDL_Surface* rgba);
 
 private:
     TextureCache() = default;
