@@ -58,6 +58,8 @@ public:
     void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    /// A touch the system took away (the window lost focus) uses nothing and leaves nothing running.
+    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
     /// Closes an open menu; otherwise saves the record and ends the application.
     void keyBackClicked() override;
     /// The four need bars, the level badge, the coin and level labels from the record.

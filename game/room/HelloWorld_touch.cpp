@@ -160,6 +160,22 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (!roomElementTapped(e)) menuElementTapped(e);
 }
 
+void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+    Kavro::stopSound(soapSoundId);
+    Kavro::stopSound(showerSoundId);
+    unschedule("loopShower");
+    animationPomelin(true);
+    if (selectedButton) {
+        buttonGoNormal(selectedButton);
+        selectedButton = nullptr;
+    }
+    resetDraggedItem();
+    if (record()[kSleepState] != 1) {
+        if (expression == 0) expressPomel(0);
+        eyesFollowing = false;
+    }
+}
+
 void HelloWorld::resetDraggedItem() {
     if (!dragging || moveCount < 5) return;
     dragging = false;

@@ -86,6 +86,30 @@ TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
     EXPECT_FALSE(room->overlayMode);
 }
 
+TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
+    record()[kCurrentRoom] = HelloWorld::kBathroom;
+    ASSERT_NE(openRoom(), nullptr);
+    const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
+    down(head);
+    ASSERT_TRUE(room->dragging);
+    frames(2);
+    director()->getTouchDispatcher()->cancelAllTouches();
+    const auto& calls = engine::AudioEngine::shared().calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.call == "stopEffect"; }));
+    EXPECT_FALSE(room->isScheduled("loopShower"));
+
+    settle();
+    record()[104] = 3;
+    ASSERT_NE(openRoom(), nullptr);
+    const engine::Vec2 origin = room->bottomItem->getPosition();
+    down(kBottomItem);
+    for (int i = 1; i <= 8; ++i) move(kBottomItem + engine::Vec2(0, 30.0f * i));
+    director()->getTouchDispatcher()->cancelAllTouches();
+    EXPECT_EQ(room->bottomItem->getPosition(), origin) << "the bottle goes back on the bar";
+    EXPECT_FALSE(room->dragging);
+    EXPECT_EQ(record()[104], 3) << "nothing was drunk";
+}
+
 TEST_F(Touches, TheBellyTickles) {
     ASSERT_NE(openRoom(), nullptr);
     tap({235, 280});
