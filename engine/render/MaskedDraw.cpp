@@ -6,33 +6,21 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
 
 namespace engine {
 
 bool multiplyByMaskAlpha(Renderer& renderer, Texture* mask) {
-    SDL_Renderer* sdl = renderer.sdlRenderer();
-    SDL_Texture* gpu = (sdl && mask) ? mask->sdlTexture(sdl) : nullptr;
-    if (!gpu) {
+    RefPtr<Sprite> cut = mask ? Sprite::createWithTexture(mask) : nullptr;
+    if (!cut) {
         log("MaskedDraw: no mask texture to draw");
         return false;
     }
     // Target colour and alpha both times the mask's alpha: the target keeps premultiplied colour.
-    static const SDL_BlendMode multiply = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    cut->setAnchorPoint({0, 0});
+    cut->setBlendMode(BlendMode::MaskAlpha);
+    cut->visit(renderer, AffineTransform::identity());
     renderer.flush();
-    if (SDL_SetTextureBlendMode(gpu, multiply) != 0) {
-        log("MaskedDraw: this renderer cannot blend through a mask (%s)", SDL_GetError());
-        return false;
-    }
-    SDL_SetTextureColorMod(gpu, 255, 255, 255);
-    SDL_SetTextureAlphaMod(gpu, 255);
-    bool ok = SDL_RenderCopy(sdl, gpu, nullptr, nullptr) == 0;
-    if (!ok) log("MaskedDraw: cannot draw the mask (%s)", SDL_GetError());
-    // The renderer sets a texture's blend mode before each of its own draws; leave it standard anyway.
-    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    return ok;
+    return true;
 }
 
 Texture* renderThroughMask(Node* content, Texture* mask) {
