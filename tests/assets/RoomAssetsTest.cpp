@@ -1,6 +1,7 @@
 // The room's pictures: the sizes the room lays them out by, complete families, and surfaces the
 // game tints drawn without colour of their own.
 
+#include "PngSize.h"
 #include "support/TestPaths.h"
 
 #include <SDL_image.h>
@@ -14,25 +15,7 @@
 
 namespace {
 
-struct Size {
-    int width = 0, height = 0;
-};
-
-// Width and height from a PNG's header chunk; (0, 0) when the file is missing or no PNG.
-Size pngSize(const std::string& relative) {
-    std::ifstream in(testing_support::assetDir() + "/" + relative, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
-    if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {};
-    auto be = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-    return {be(16), be(20)};
-}
-
-void expectSize(const std::string& path, int width, int height) {
-    Size size = pngSize(path);
-    EXPECT_EQ(size.width, width) << path;
-    EXPECT_EQ(size.height, height) << path;
-}
+using namespace asset_test;
 
 TEST(RoomAssets, SurfacesFillTheRoomAroundTheFloorLine) {
     // The wall is centred at y 518.5 and must reach from the floor's top edge to the screen top;
