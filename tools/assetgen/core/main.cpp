@@ -48,6 +48,14 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+/// With --only, a producer runs when its files can match: its main file does, or the prefix lies in
+/// its folder (one producer writes a font and its page pictures side by side).
+bool mayMake(const assetgen::FileAsset& file, const std::string& only) {
+    if (only.empty() || startsWith(file.name, only)) return true;
+    const std::string folder = file.name.substr(0, file.name.rfind('/') + 1);
+    return !folder.empty() && startsWith(only, folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
                 outputs.push_back({image.path, assetgen::renderImage(image)});
             } else {
                 const auto& file = files[job - images.size()];
+                if (!mayMake(file, options.only)) continue;
                 outputs = file.make();
             }
             for (const auto& output : outputs) {
