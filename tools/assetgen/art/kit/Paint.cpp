@@ -112,4 +112,15 @@ void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb t
     cairo_pattern_destroy(gradient);
 }
 
+void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx, cy - r);
+    cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.12, cx + r * 0.12, cy - r * 0.12, cx + r, cy);
+    cairo_curve_to(cr, cx + r * 0.12, cy + r * 0.12, cx + r * 0.12, cy + r * 0.12, cx, cy + r);
+    cairo_curve_to(cr, cx - r * 0.12, cy + r * 0.12, cx - r * 0.12, cy + r * 0.12, cx - r, cy);
+    cairo_curve_to(cr, cx - r * 0.12, cy - r * 0.12, cx - r * 0.12, cy - r * 0.12, cx, cy - r);
+    cairo_close_path(cr);
+    fillFlat(cr, colour, alpha);
+}
+
 }  // namespace art

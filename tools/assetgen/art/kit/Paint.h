@@ -54,6 +54,8 @@ void fillShaded(cairo_t* cr, Rgb colour);
 void fillFlat(cairo_t* cr, Rgb colour, double alpha = 1.0);
 /// Fills the rectangle with a gradient from top (at y) to bottom (at y + h).
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
+/// A soft four-pointed twinkle, filled flat.
+void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 1.0);
 /// A soft white highlight ellipse at the top left of a box, for the glossy look.
 void highlight(cairo_t* cr, double x, double y, double w, double h);
 

@@ -78,17 +78,6 @@ void coin(cairo_t* cr, double cx, double cy, double r) {
     fillFlat(cr, palette::white, 0.7);
 }
 
-void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy - r);
-    cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.12, cx + r * 0.12, cy - r * 0.12, cx + r, cy);
-    cairo_curve_to(cr, cx + r * 0.12, cy + r * 0.12, cx + r * 0.12, cy + r * 0.12, cx, cy + r);
-    cairo_curve_to(cr, cx - r * 0.12, cy + r * 0.12, cx - r * 0.12, cy + r * 0.12, cx - r, cy);
-    cairo_curve_to(cr, cx - r * 0.12, cy - r * 0.12, cx - r * 0.12, cy - r * 0.12, cx, cy - r);
-    cairo_close_path(cr);
-    fillFlat(cr, colour, alpha);
-}
-
 void dimBackdrop(cairo_t* cr, int w, int h, double alpha) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillFlat(cr, rgb(20, 12, 30), alpha);

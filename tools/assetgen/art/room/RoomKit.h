@@ -41,8 +41,6 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb colour, c
 void plate(cairo_t* cr, double cx, double cy, double w, double h);
 /// A gold coin.
 void coin(cairo_t* cr, double cx, double cy, double r);
-/// A soft four-pointed twinkle.
-void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 1.0);
 /// Translucent dark cover of the whole picture, for popups over the running scene.
 void dimBackdrop(cairo_t* cr, int w, int h, double alpha);
 /// A playful backdrop: vertical gradient with big faint circles and twinkles.

@@ -47,8 +47,6 @@ void tileCaption(cairo_t* cr, int w, int h, Rgb colour, const std::string& word)
 
 /// A gold coin.
 void coin(cairo_t* cr, double cx, double cy, double r);
-/// A soft four-pointed twinkle.
-void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 1.0);
 
 /// Scopes drawing to a box of -50 .. 50 units centred on (cx, cy) and s pixels across; line()
 /// is an outline about 3 pixels wide at any size.
