@@ -2,6 +2,7 @@
 // A small headless canvas for the renderer tests, the fixture images they draw, and pixel reads of
 // the renderer's screenshots.
 
+#include "support/HeadlessRenderer.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
@@ -75,14 +76,7 @@ public:
 /// One headless renderer for the whole test program (opening one costs more than a test).
 class RenderTest : public ::testing::Test {
 protected:
-    static engine::Renderer& renderer() {
-        static engine::Renderer* shared = [] {
-            auto* r = new engine::Renderer();
-            r->openHeadless(kCanvas, kCanvas);
-            return r;
-        }();
-        return *shared;
-    }
+    static engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kCanvas, kCanvas); }
 
     void SetUp() override {
         ASSERT_TRUE(renderer().isOpen() || renderer().openHeadless(kCanvas, kCanvas));

@@ -2,6 +2,7 @@
 // A headless canvas for the render-to-texture and transition tests: one renderer for the program,
 // solid-colour nodes to draw, images with alpha, and pixel reads of PNG files.
 
+#include "support/HeadlessRenderer.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -91,14 +92,7 @@ public:
 /// A headless renderer of kWidth x kHeight points shared by the whole test program, set on the director.
 class CanvasTest : public ::testing::Test {
 protected:
-    static engine::Renderer& renderer() {
-        static engine::Renderer* shared = [] {
-            auto* r = new engine::Renderer();
-            r->openHeadless(kWidth, kHeight);
-            return r;
-        }();
-        return *shared;
-    }
+    static engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kWidth, kHeight); }
 
     void SetUp() override {
         ASSERT_TRUE(renderer().isOpen());

@@ -2,6 +2,7 @@
 // The record over a test settings store, the asset pack, and a headless renderer on the director
 // (masked sprites draw when they are made).
 
+#include "support/HeadlessRenderer.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
@@ -17,14 +18,7 @@
 
 class AppearanceTest : public ::testing::Test {
 protected:
-    static engine::Renderer& renderer() {
-        static engine::Renderer* shared = [] {
-            auto* r = new engine::Renderer();
-            r->openHeadless(64, 64);
-            return r;
-        }();
-        return *shared;
-    }
+    static engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(64, 64); }
 
     void SetUp() override {
         engine::FileUtils::setAssetRoot(testing_support::assetDir());

@@ -2,6 +2,7 @@
 // A figure in a running scene on a headless renderer, the record over a test settings store, and
 // helpers to step the director's clock and find the figure's sprites.
 
+#include "support/HeadlessRenderer.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
@@ -25,14 +26,7 @@ class PetFigureTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 480, kHeight = 800;
 
-    static engine::Renderer& renderer() {
-        static engine::Renderer* shared = [] {
-            auto* r = new engine::Renderer();
-            r->openHeadless(kWidth, kHeight);
-            return r;
-        }();
-        return *shared;
-    }
+    static engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kWidth, kHeight); }
 
     void SetUp() override {
         engine::FileUtils::setAssetRoot(testing_support::assetDir());
