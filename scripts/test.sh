@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests there too. Any failure or sanitizer report fails.
+# UndefinedBehaviorSanitizer and runs the tests there too. Any failure, compiler warning or sanitizer
+# report fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 release=$root/build/release
 asan=$root/build/asan
 jobs=$(nproc)
 
-"$root/scripts/setup.sh" "$release"
+"$root/scripts/setup.sh" "$release" -DPOMELIN_WERROR=ON
 echo "== tests (release)"
 ctest --test-dir "$release" --output-on-failure -j "$jobs"
 
-"$root/scripts/setup.sh" "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMELIN_SANITIZE=ON \
+"$root/scripts/setup.sh" "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMELIN_SANITIZE=ON -DPOMELIN_WERROR=ON \
   -DPOMELIN_BUILD_BENCH=OFF -DPOMELIN_ASSET_DIR="$release/assets"
 echo "== tests (address and undefined-behaviour sanitizers)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -20,6 +20,7 @@ public:
     static TextFieldTTF* textFieldWithPlaceHolder(const std::string& placeholder, Size dimensions,
                                                   TextAlignment alignment, const std::string& fontName,
                                                   float fontSize);
+    using LabelTTF::init;
     bool init(const std::string& placeholder, Size dimensions, TextAlignment alignment, const std::string& fontName,
               float fontSize);
     std::string className() const override { return "TextFieldTTF"; }

@@ -24,6 +24,7 @@ public:
     /// word boundaries to that width.
     static LabelBMFont* create(const std::string& text, const std::string& fntFile, float width = 0,
                                TextAlignment alignment = TextAlignment::Left);
+    using Node::init;
     bool init(const std::string& text, const std::string& fntFile, float width, TextAlignment alignment);
     std::string className() const override { return "LabelBMFont"; }
 

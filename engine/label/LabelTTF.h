@@ -20,6 +20,7 @@ public:
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
                             TextAlignment alignment,
                             VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);
+    using Sprite::init;
     bool init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
               TextAlignment alignment, VerticalTextAlignment verticalAlignment);
     std::string className() const override { return "LabelTTF"; }

@@ -12,6 +12,7 @@ class MenuItemLabel : public MenuItem, public LabelProtocol {
 public:
     /// label must implement LabelProtocol; nullptr otherwise.
     static MenuItemLabel* create(Node* label, Callback callback = nullptr);
+    using MenuItem::init;
     bool init(Node* label, Callback callback);
     std::string className() const override { return "MenuItemLabel"; }
 

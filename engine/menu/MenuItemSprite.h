@@ -11,6 +11,7 @@ class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* pressed, Callback callback);
     static MenuItemSprite* create(Node* normal, Node* pressed, Node* disabled, Callback callback);
+    using MenuItem::init;
     bool init(Node* normal, Node* pressed, Node* disabled, Callback callback);
     std::string className() const override { return "MenuItemSprite"; }
 

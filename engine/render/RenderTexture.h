@@ -23,6 +23,7 @@ public:
     /// A transparent texture of the size in points, at the director's renderer's pixel density.
     /// nullptr (and a log line) without an open renderer or with an empty size.
     static RenderTexture* create(int widthPoints, int heightPoints);
+    using Node::init;
     bool init(int widthPoints, int heightPoints);
     std::string className() const override { return "RenderTexture"; }
 

@@ -9,6 +9,7 @@ namespace engine {
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, Color3B color = colors::black);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, Color3B color);
     std::string className() const override { return "TransitionFade"; }
     /// The opacity of the colour over the scenes now (255 at the middle).

@@ -15,6 +15,7 @@ public:
     static constexpr int kRows = 12;
 
     static TransitionFadeTiles* create(float duration, Scene* scene, Toward toward);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, Toward toward);
     std::string className() const override { return "TransitionFadeTiles"; }
 

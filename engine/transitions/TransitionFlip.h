@@ -11,6 +11,7 @@ class TransitionFlip : public TransitionScene {
 public:
     enum class Axis { X, Y };
     static TransitionFlip* create(float duration, Scene* scene, Axis axis);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, Axis axis);
     std::string className() const override { return "TransitionFlip"; }
     /// The visible fraction of the turning scene's width (X) or height (Y), 1 when it faces front.

@@ -9,6 +9,7 @@ class TransitionMoveIn : public TransitionScene {
 public:
     enum class From { Left, Right, Top, Bottom };
     static TransitionMoveIn* create(float duration, Scene* scene, From from);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, From from);
     std::string className() const override { return "TransitionMoveIn"; }
     /// Where the incoming scene is drawn now, relative to its place.

@@ -13,6 +13,7 @@ namespace engine {
 class TransitionPageTurn : public TransitionScene {
 public:
     static TransitionPageTurn* create(float duration, Scene* scene, bool backwards);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, bool backwards);
     std::string className() const override { return "TransitionPageTurn"; }
     bool isBackwards() const { return backwards_; }

@@ -16,6 +16,7 @@ public:
     /// A plain transition: the incoming scene drawn over the outgoing one for the duration.
     /// nullptr when scene is null or already the running scene.
     static TransitionScene* create(float duration, Scene* scene);
+    using Scene::init;
     bool init(float duration, Scene* scene);
     std::string className() const override { return "TransitionScene"; }
     bool isTransition() const override { return true; }

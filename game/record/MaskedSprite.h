@@ -14,6 +14,7 @@ class MaskedSprite : public engine::Sprite {
 public:
     /// nullptr when there is no mask or content, or when the content cannot be drawn.
     static MaskedSprite* create(engine::Sprite* mask, engine::Sprite* content);
+    using engine::Sprite::init;
     bool init(engine::Sprite* mask, engine::Sprite* content);
     std::string className() const override { return "MaskedSprite"; }
 

@@ -43,7 +43,7 @@ TEST_P(NonPositiveDuration, EveryKindOfActionEndsAtItsEndState) {
 INSTANTIATE_TEST_SUITE_P(Durations, NonPositiveDuration,
                          ::testing::Values(Case{"zero", 0.0f}, Case{"tiny_negative", -1e-9f},
                                            Case{"negative", -0.005f}, Case{"very_negative", -3.0f}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 TEST_F(ActionTest, ANonPositiveMoveInsideATimedSequenceStillLandsBeforeTheNextStep) {
     Node* node = runningNode();

@@ -150,12 +150,12 @@ TEST_F(SchedulerTest, ATargetThatDropsItsLastReferenceInItsCallbackSurvivesTheCa
     node->setTag(42);
     int seen = 0;
     // The director's scheduler: the one a dying node unschedules itself from.
-    Scheduler& scheduler = *Director::getInstance()->getScheduler();
-    scheduler.scheduleUpdate(node, [&](float) {
+    Scheduler& directorScheduler = *Director::getInstance()->getScheduler();
+    directorScheduler.scheduleUpdate(node, [&](float) {
         holder.reset();
         seen = node->getTag();  // still alive until the callback returns
     }, 0, false);
-    scheduler.update(0.1f);
+    directorScheduler.update(0.1f);
     EXPECT_EQ(seen, 42);
     EXPECT_EQ(Node::liveCount(), live - 1);
     scheduler.update(0.1f);  // its entry went with it

@@ -21,6 +21,7 @@ int scenesFreed = 0;
 /// A scene with one child that records its hooks as "name:hook".
 class RecordingScene : public Scene {
 public:
+    using Scene::init;
     bool init(std::string name) {
         if (!Scene::init()) return false;
         name_ = std::move(name);

@@ -18,9 +18,9 @@ TEST_F(Monkey, RandomFingersInEveryRoomKeepTheRoomWholeAndTheNeedsInRange) {
     const int rooms[] = {HelloWorld::kKitchen, HelloWorld::kMedicRoom, HelloWorld::kBedroom,
                          HelloWorld::kFamilyRoom, HelloWorld::kBathroom};
     std::size_t effects = 0;
-    for (int room : rooms) {
+    for (int shownRoom : rooms) {
         settle();
-        record()[kCurrentRoom] = room;
+        record()[kCurrentRoom] = shownRoom;
         record()[kDirtClock] = 10;  // dirty, so the soap has work
         for (int id = 103; id <= 110; ++id) record()[id] = 2;
         for (int id = 171; id <= 175; ++id) record()[id] = 2;
@@ -37,8 +37,8 @@ TEST_F(Monkey, RandomFingersInEveryRoomKeepTheRoomWholeAndTheNeedsInRange) {
             if (percent(random) < 3) director()->getTouchDispatcher()->cancelAllTouches();
             ASSERT_FALSE(director()->isEnded());
             for (int need = kFood; need <= kFun; ++need) {
-                ASSERT_GE(record()[need], 0) << "need " << need << " in room " << room;
-                ASSERT_LE(record()[need], 100) << "need " << need << " in room " << room;
+                ASSERT_GE(record()[need], 0) << "need " << need << " in room " << shownRoom;
+                ASSERT_LE(record()[need], 100) << "need " << need << " in room " << shownRoom;
             }
         }
         effects += engine::AudioEngine::shared().calls().size();
