@@ -3,7 +3,7 @@
 #include "game/room/HelloWorld.h"
 
 #include "engine/base/Log.h"
-#include "engine/input/TextFieldTTF.h"
+#include "engine/label/TextFieldTTF.h"
 #include "engine/label/LabelBMFont.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"

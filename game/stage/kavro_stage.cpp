@@ -2,8 +2,8 @@
 
 #include "game/stage/kavro_stage.h"
 
-#include "engine/automation/DesignSpace.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/StageRandom.h"
@@ -44,10 +44,10 @@ void kavro_stage::onEnter() {
     installDesignSpace();
 }
 
-void kavro_stage::installDesignSpace() const {
+void kavro_stage::installDesignSpace() {
     const float sx = stageScaleX > 0 ? stageScaleX : 1.0f;
     const float sy = stageScaleY > 0 ? stageScaleY : 1.0f;
-    auto& space = engine::automation::designSpace();
-    space.toWindow = [sx, sy](engine::Vec2 p) { return engine::Vec2(p.x * sx, p.y * sy); };
-    space.toDesign = [sx, sy](engine::Vec2 p) { return engine::Vec2(p.x / sx, p.y / sy); };
+    engine::Node* root = this;
+    while (root->getParent()) root = root->getParent();
+    if (auto* scene = dynamic_cast<engine::Scene*>(root)) scene->setDesignSpace({sx, sy});
 }

@@ -197,8 +197,8 @@ private:
     void thawAfterPause();
     /// Takes the pause screen down without resuming play (the game ended under it).
     void removePauseScreen();
-    /// Makes automation scripts speak this stage's design units.
-    void installDesignSpace() const;
+    /// Gives the scene the stage is in the stage's design units (automation scripts speak them).
+    void installDesignSpace();
 
     bool pauseScreenShown_ = false;
     bool runningBeforePause_ = false;

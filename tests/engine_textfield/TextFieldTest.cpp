@@ -4,7 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/input/TextFieldDelegate.h"
-#include "engine/input/TextFieldTTF.h"
+#include "engine/label/TextFieldTTF.h"
 #include "engine/nodes/Scene.h"
 #include "support/TestPaths.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/TextFieldTTF.h"
+#include "engine/label/TextFieldTTF.h"
 
 #include "engine/input/TextFieldDelegate.h"
 #include "engine/label/Utf8.h"
