@@ -16,7 +16,7 @@ constexpr int kCurrentGame = 17022;
 
 }  // namespace
 
-std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions&, const std::string&) {
+std::unique_ptr<engine::Application> createGameApplication() {
     return std::make_unique<GameApp>();
 }
 

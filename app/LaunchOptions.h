@@ -1,6 +1,8 @@
 #pragma once
 // The command line of the executable: the game window by default, or the headless automation mode.
 
+#include "GameWindow.h"
+
 #include <optional>
 #include <string>
 
@@ -10,8 +12,8 @@ struct LaunchOptions {
     std::string dataDir;     // empty: the user's data directory
     std::string assetDir;    // empty: next to the executable
     std::optional<long> seed;
-    int windowWidth = 480;   // points
-    int windowHeight = 860;
+    int windowWidth = gameWindow::kWidthPoints;
+    int windowHeight = gameWindow::kHeightPoints;
     std::optional<long long> clockMinute;
     bool exitAfterScript = false;
     bool verboseLog = false;

@@ -64,7 +64,7 @@ bool startGame(engine::Application& app, engine::Renderer& renderer, const Launc
     engine::ImagePreloader preloader;
     preloader.start(engine::readImageList(startupImageList(dataDir)));
     const bool open = options.headless ? renderer.openHeadless(options.windowWidth, options.windowHeight)
-                                       : renderer.openWindow("Pomelin", options.windowWidth, options.windowHeight);
+                                       : renderer.openWindow(gameWindow::kTitle, options.windowWidth, options.windowHeight);
     preloader.finish();
     if (!open) {
         std::fprintf(stderr, "%s: cannot open the %s: %s\n", who.c_str(),
@@ -86,7 +86,7 @@ int runHeadless(const LaunchOptions& options) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::AudioEngine::useRecordingBackend();
     const std::string dataDir = prepareServices(options);
-    auto app = createGameApplication(options, dataDir);
+    auto app = createGameApplication();
     engine::Renderer renderer;
     int status = startGame(*app, renderer, options, dataDir) ? ScriptSession(&renderer, false).run(options.script) : 1;
     shutDown(renderer);
@@ -95,7 +95,7 @@ int runHeadless(const LaunchOptions& options) {
 
 int runWindow(const LaunchOptions& options) {
     const std::string dataDir = prepareServices(options);
-    auto app = createGameApplication(options, dataDir);
+    auto app = createGameApplication();
     engine::Renderer renderer;
     if (!startGame(*app, renderer, options, dataDir)) {
         shutDown(renderer);

@@ -3,3 +3,9 @@ if(POMELIN_SANITIZE)
   add_compile_options(${sanitize_flags})
   add_link_options(${sanitize_flags})
 endif()
+if(POMELIN_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC's flow analysis sees through the sanitizers' instrumentation badly and reports
+  # maybe-uninitialized inside the standard library (std::regex, std::function); the release build
+  # keeps the warning.
+  target_compile_options(pomelin_warnings INTERFACE -Wno-maybe-uninitialized)
+endif()

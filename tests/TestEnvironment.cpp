@@ -1,7 +1,9 @@
 // Linked into every test executable. Tests never need a display or a sound device (a value set from
-// outside, by a developer looking at a real window, is left alone), and whatever a test left in the
+// outside, by a developer looking at a real window, is left alone), the director reports the game's
+// window while no renderer is open, and whatever a test left in the
 // engine's release pool or running scene is freed before the process ends, so LeakSanitizer reports
 // only real leaks.
+#include "app/GameWindow.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 
@@ -17,14 +19,18 @@ const bool environmentReady = [] {
     return true;
 }();
 
-class FreeEngineObjectsAtExit : public ::testing::Environment {
+class HeadlessEngine : public ::testing::Environment {
 public:
+    /// Without a renderer the director reports the game's window.
+    void SetUp() override {
+        engine::Director::getInstance()->setWinSize({gameWindow::kWidthPoints, gameWindow::kHeightPoints});
+    }
     void TearDown() override {
         engine::Director::getInstance()->reset();
         for (int i = 0; i < 100 && engine::ReleasePool::pending() > 0; ++i) engine::ReleasePool::drain();
     }
 };
 
-::testing::Environment* const freeEngineObjects = ::testing::AddGlobalTestEnvironment(new FreeEngineObjectsAtExit);
+::testing::Environment* const headlessEngine = ::testing::AddGlobalTestEnvironment(new HeadlessEngine);
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
 // The application base: a game derives from it, sets up its first scene in
-// applicationDidFinishLaunching and reacts to going to the background and back. run() opens the
-// window and drives the director from SDL's events and the wall clock until the director is ended.
+// applicationDidFinishLaunching and reacts to going to the background and back. runLoop() drives the
+// director from SDL's events and the wall clock until the director is ended.
 // Desktop stand-ins for the phone: the mouse is one finger (id 0), Escape (and Android's back button)
 // is the back key, the arrow keys tilt the device, minimising the window sends the app to the
 // background and restoring it brings it back, and closing the window presses the back key (the
-// game saves and quits as it does there; a second close ends the app where the back key does not). A driver that opens the renderer itself hands it to the
-// director, calls applicationDidFinishLaunching and then either steps frames (headless) or calls
-// runLoop(renderer) for the window's frame loop.
+// game saves and quits as it does there; a second close ends the app where the back key does not).
+// The executable opens the renderer, hands it to the director, calls applicationDidFinishLaunching
+// and then either steps frames (headless) or calls runLoop(renderer) for the window's frame loop.
 
 #include "engine/app/DesktopInput.h"
 
@@ -21,12 +21,6 @@ namespace engine {
 
 class Renderer;
 
-struct WindowOptions {
-    std::string title = "Pomelin";
-    int widthPoints = 480;
-    int heightPoints = 860;
-};
-
 class Application {
 public:
     /// The application object (the one constructed last), or nullptr.
@@ -37,24 +31,20 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Sets up the first scene; false ends run() at once.
+    /// Sets up the first scene; false means the launch failed.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 
-    /// Opens the window, launches and runs until the director is ended; then drops the scenes and
-    /// closes the window. Returns the exit status (0, or 1 when no window could be opened or the
-    /// launch failed).
-    int run(const WindowOptions& options = {});
     /// The frame loop alone, on a renderer that is open and set on the director: SDL events, then
     /// one director frame per animation interval with the real elapsed time, then present. Returns
     /// when the director is ended.
     void runLoop(Renderer& renderer);
 
-    /// The renderer of the window while run() or runLoop() runs, else nullptr.
+    /// The renderer of the window while runLoop() runs, else nullptr.
     Renderer* getRenderer() const { return renderer_; }
 
-    /// What run() does with one SDL event (public for drivers that pump SDL events themselves).
+    /// What runLoop() does with one SDL event (public for drivers that pump SDL events themselves).
     void handleEvent(const SDL_Event& event);
     /// Called with the path of a file dropped onto the window (SDL_DROPFILE); one hook for the
     /// process, empty for none.

@@ -1,7 +1,6 @@
 // The window's frame loop: the part of the application that talks to the renderer.
 #include "engine/app/Application.h"
 
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 
@@ -19,27 +18,6 @@ constexpr double kMaxFrameSeconds = 0.25;
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 }  // namespace
-
-int Application::run(const WindowOptions& options) {
-    Renderer renderer;
-    if (!renderer.openWindow(options.title, options.widthPoints, options.heightPoints)) {
-        log("Application: no window could be opened");
-        return 1;
-    }
-    Director* director = Director::getInstance();
-    director->setRenderer(&renderer);
-    int status = 0;
-    if (applicationDidFinishLaunching()) {
-        runLoop(renderer);
-    } else {
-        log("Application: the launch failed");
-        status = 1;
-    }
-    director->reset();
-    director->setRenderer(nullptr);
-    renderer.close();
-    return status;
-}
 
 void Application::runLoop(Renderer& renderer) {
     Director* director = Director::getInstance();

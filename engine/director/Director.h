@@ -24,9 +24,6 @@ class Director {
 public:
     static Director* getInstance();
 
-    /// Window size in points used when no renderer is set.
-    static constexpr Size kDefaultWinSize{480, 860};
-
     // Scenes. Both switch at the start of the next frame. The outgoing scene gets
     // onExitTransitionDidStart, onExit and cleanup; the incoming one onEnter and
     // onEnterTransitionDidFinish (a transition scene manages those itself, see Scene::isTransition).
@@ -55,6 +52,7 @@ public:
 
     /// The window size in points: the renderer's output when one is set and open, else setWinSize's.
     Size getWinSize() const;
+    /// The window size in points reported while no renderer is open (headless tests).
     void setWinSize(Size size) { winSize_ = size; }
     /// The whole window is visible: the visible size is the window size, from the origin.
     Size getVisibleSize() const { return getWinSize(); }
@@ -116,7 +114,7 @@ private:
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     Renderer* renderer_ = nullptr;
-    Size winSize_ = kDefaultWinSize;
+    Size winSize_;  // while no renderer is open; (0, 0) until set
     Color4B clearColor_{0, 0, 0, 255};
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;

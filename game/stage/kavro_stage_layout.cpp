@@ -118,8 +118,8 @@ engine::Vec2 kavro_stage::staSetPosition(engine::Node* node, float x, float y) {
 
 engine::Vec2 kavro_stage::staTouchLocation(engine::Touch* touch) const {
     if (!touch) return {};
-    const engine::Vec2 design = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return {design.x / stageScaleX, design.y / stageScaleY};
+    const engine::Vec2 window = touch->getLocation();  // already in window points, origin bottom left
+    return {window.x / stageScaleX, window.y / stageScaleY};
 }
 
 engine::Vec2 kavro_stage::staTouchLocation(const std::vector<engine::Touch*>& touches) const {

@@ -29,11 +29,12 @@ TEST_F(DirectorTest, TheClockCountsFramesAndTimeAndResetRestartsIt) {
 }
 
 TEST_F(DirectorTest, WithoutARendererTheWindowSizeIsTheSettableOne) {
-    EXPECT_EQ(director->getWinSize(), (Size{480, 860}));
+    const Size before = director->getWinSize();
+    EXPECT_EQ(before, (Size{480, 860}));
     director->setWinSize({320, 480});
     EXPECT_EQ(director->getWinSize(), (Size{320, 480}));
     EXPECT_EQ(director->convertToGL({10, 0}), (Vec2{10, 480}));
-    director->setWinSize(Director::kDefaultWinSize);
+    director->setWinSize(before);
 }
 
 TEST_F(DirectorTest, APendingSceneCanBeSwitchedToAtOnceAndANullSceneIsIgnored) {

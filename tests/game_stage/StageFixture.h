@@ -2,6 +2,7 @@
 // A bare stage scene under the director, on a window of a chosen size, with the record, the
 // settings store, the sound log and the asset pack set up for each test.
 
+#include "app/GameWindow.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -51,7 +52,7 @@ protected:
     }
     void TearDown() override {
         director()->reset();
-        director()->setWinSize(engine::Director::kDefaultWinSize);
+        director()->setWinSize({gameWindow::kWidthPoints, gameWindow::kHeightPoints});
         engine::SettingsStore::resetShared();
     }
 
