@@ -38,7 +38,7 @@ std::string prepareServices(const LaunchOptions& options) {
     Folders folders = resolveFolders(options);
     engine::FileUtils::setAssetRoot(folders.assets);
     engine::SettingsStore::setDefaultPath(folders.data + "/settings.db");
-    engine::AudioEngine::shared().setClock([] { return engine::Director::getInstance()->getTotalTime(); });
+    engine::AudioEngine::getInstance()->setClock([] { return engine::Director::getInstance()->getTotalTime(); });
     host::installDesktopHost({folders.data, options.headless, options.clockMinute});
     applySeed(options);
     return folders.data;
@@ -47,7 +47,7 @@ std::string prepareServices(const LaunchOptions& options) {
 void shutDown(engine::Renderer& renderer) {
     engine::Director::getInstance()->reset();
     engine::SettingsStore::resetShared();
-    engine::AudioEngine::resetShared();
+    engine::AudioEngine::resetInstance();
     renderer.close();
     SDL_Quit();
 }

@@ -21,14 +21,14 @@ SharedAudio& sharedAudio() {
 
 }  // namespace
 
-AudioEngine& AudioEngine::shared() {
+AudioEngine* AudioEngine::getInstance() {
     SharedAudio& audio = sharedAudio();
     if (!audio.engine) {
         std::unique_ptr<AudioBackend> backend;
         if (!audio.recordingOnly) backend = MixerBackend::open();
         audio.engine = std::make_unique<AudioEngine>(std::move(backend));
     }
-    return *audio.engine;
+    return audio.engine.get();
 }
 
 void AudioEngine::useRecordingBackend() {
@@ -37,7 +37,7 @@ void AudioEngine::useRecordingBackend() {
     if (audio.engine && !audio.engine->isRecordingOnly()) audio.engine.reset();
 }
 
-void AudioEngine::resetShared() { sharedAudio().engine.reset(); }
+void AudioEngine::resetInstance() { sharedAudio().engine.reset(); }
 
 AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) backend_ = std::make_unique<RecordingBackend>();

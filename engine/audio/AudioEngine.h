@@ -24,11 +24,11 @@ class AudioEngine {
 public:
     /// The process-wide engine. On first use it opens the sound device, or falls back quietly to the
     /// recording backend when there is none (or when useRecordingBackend was called first).
-    static AudioEngine& shared();
+    static AudioEngine* getInstance();
     /// Plays nothing from now on; used by headless runs and tests.
     static void useRecordingBackend();
-    /// Drops the shared engine (tests); the next shared() starts again.
-    static void resetShared();
+    /// Drops the process-wide engine (tests); the next getInstance() starts again.
+    static void resetInstance();
 
     explicit AudioEngine(std::unique_ptr<AudioBackend> backend);
 

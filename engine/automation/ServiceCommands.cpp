@@ -59,9 +59,9 @@ void settingSet(const ScriptLine& line) {
 void expectSound(const ScriptLine& line) {
     line.requireWords(3, 3);
     const std::string& file = line.words[2];
-    if (AudioEngine::shared().wasStarted(file)) return;
+    if (AudioEngine::getInstance()->wasStarted(file)) return;
     std::string started;
-    for (const AudioCall& call : AudioEngine::shared().calls()) {
+    for (const AudioCall& call : AudioEngine::getInstance()->calls()) {
         if (call.call == "playEffect" || call.call == "playMusic") started += (started.empty() ? "" : ", ") + call.file;
     }
     throw ScriptError("expected the sound " + file + " to have started; started: " +
@@ -84,7 +84,7 @@ void addServiceCommands(ScriptRunner& runner, CommandContext& context) {
     runner.add("setting set", settingSet);
     runner.add("sounds", [](const ScriptLine& line) {
         line.requireWords(2, 2);
-        writeScriptOutput(line.words[1], AudioEngine::shared().callsAsJsonLines());
+        writeScriptOutput(line.words[1], AudioEngine::getInstance()->callsAsJsonLines());
     });
     runner.add("expect sound", expectSound);
     runner.add("log", [](const ScriptLine& line) {

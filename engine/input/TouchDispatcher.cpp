@@ -115,16 +115,16 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
             if (handler->removed) continue;
             bool claimed = false;
             if (phase == Phase::Began) {
-                claimed = handler->delegate->ccTouchBegan(touch);
+                claimed = handler->delegate->onTouchBegan(touch);
                 if (claimed) handler->claimed.push_back(touch);
             } else {
                 auto it = std::find(handler->claimed.begin(), handler->claimed.end(), touch);
                 if (it != handler->claimed.end()) {
                     claimed = true;
                     if (phase == Phase::Ended || phase == Phase::Cancelled) handler->claimed.erase(it);
-                    if (phase == Phase::Moved) handler->delegate->ccTouchMoved(touch);
-                    if (phase == Phase::Ended) handler->delegate->ccTouchEnded(touch);
-                    if (phase == Phase::Cancelled) handler->delegate->ccTouchCancelled(touch);
+                    if (phase == Phase::Moved) handler->delegate->onTouchMoved(touch);
+                    if (phase == Phase::Ended) handler->delegate->onTouchEnded(touch);
+                    if (phase == Phase::Cancelled) handler->delegate->onTouchCancelled(touch);
                 }
             }
             if (claimed && handler->swallows) {
@@ -139,10 +139,10 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
         for (const auto& handler : standard) {
             if (handler->removed) continue;
             switch (phase) {
-            case Phase::Began: handler->delegate->ccTouchesBegan(unswallowed); break;
-            case Phase::Moved: handler->delegate->ccTouchesMoved(unswallowed); break;
-            case Phase::Ended: handler->delegate->ccTouchesEnded(unswallowed); break;
-            case Phase::Cancelled: handler->delegate->ccTouchesCancelled(unswallowed); break;
+            case Phase::Began: handler->delegate->onTouchesBegan(unswallowed); break;
+            case Phase::Moved: handler->delegate->onTouchesMoved(unswallowed); break;
+            case Phase::Ended: handler->delegate->onTouchesEnded(unswallowed); break;
+            case Phase::Cancelled: handler->delegate->onTouchesCancelled(unswallowed); break;
             }
         }
     }

@@ -57,7 +57,7 @@ bool Menu::selectionStillHere() const {
     return std::find(children.begin(), children.end(), selected_.get()) != children.end();
 }
 
-bool Menu::ccTouchBegan(Touch* touch) {
+bool Menu::onTouchBegan(Touch* touch) {
     if (tracking_ || !isVisible() || !enabled_) return false;
     for (Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
         if (!ancestor->isVisible()) return false;
@@ -69,7 +69,7 @@ bool Menu::ccTouchBegan(Touch* touch) {
     return true;
 }
 
-void Menu::ccTouchMoved(Touch* touch) {
+void Menu::onTouchMoved(Touch* touch) {
     if (!tracking_) return;
     MenuItem* current = itemForTouch(touch);
     if (current == selected_.get()) return;
@@ -78,7 +78,7 @@ void Menu::ccTouchMoved(Touch* touch) {
     if (current) current->selected();
 }
 
-void Menu::ccTouchEnded(Touch* touch) {
+void Menu::onTouchEnded(Touch* touch) {
     (void)touch;
     if (!tracking_) return;
     tracking_ = false;
@@ -89,7 +89,7 @@ void Menu::ccTouchEnded(Touch* touch) {
     }
 }
 
-void Menu::ccTouchCancelled(Touch* touch) {
+void Menu::onTouchCancelled(Touch* touch) {
     (void)touch;
     if (!tracking_) return;
     tracking_ = false;

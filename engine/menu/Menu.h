@@ -43,10 +43,10 @@ public:
     void setOpacity(std::uint8_t opacity) override;
 
     void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(Touch* touch) override;
-    void ccTouchMoved(Touch* touch) override;
-    void ccTouchEnded(Touch* touch) override;
-    void ccTouchCancelled(Touch* touch) override;
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+    void onTouchEnded(Touch* touch) override;
+    void onTouchCancelled(Touch* touch) override;
     void onExit() override;
 
 protected:

@@ -20,8 +20,8 @@ public:
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    /// Targeted mode: ccTouchBegan/Moved/Ended/Cancelled one touch at a time, with the priority and
-    /// swallowing given; otherwise (the default) ccTouchesBegan/... with priority 0.
+    /// Targeted mode: onTouchBegan/Moved/Ended/Cancelled one touch at a time, with the priority and
+    /// swallowing given; otherwise (the default) onTouchesBegan/... with priority 0.
     void setTouchMode(bool targeted, int priority = 0, bool swallows = true);
     bool isTouchTargeted() const { return touchTargeted_; }
     int getTouchPriority() const { return touchPriority_; }

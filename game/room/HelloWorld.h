@@ -55,11 +55,11 @@ public:
     // --- Engine overrides ---------------------------------------------------------------------------
     /// The scene entry: sounds, member defaults, the needs clock, the bars, the pet, the room.
     bool init() override;
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     /// A touch the system took away (the window lost focus) uses nothing and leaves nothing running.
-    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
     /// Closes an open menu; otherwise saves the record and ends the application.
     void keyBackClicked() override;
     /// The four need bars, the level badge, the coin and level labels from the record.

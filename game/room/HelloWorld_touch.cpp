@@ -29,7 +29,7 @@ const char* grabSound(int r) {
 
 }  // namespace
 
-void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
@@ -69,7 +69,7 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
     }
 }
 
-void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
+void HelloWorld::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
@@ -95,7 +95,7 @@ void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
     if (record()[kSleepState] == 0 && e != cameraButton.get() && moveCount % 3 == 0) eyesFollowMouse(p);
 }
 
-void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void HelloWorld::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     Kavro::stopSound(soapSoundId);
@@ -160,7 +160,7 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (!roomElementTapped(e)) menuElementTapped(e);
 }
 
-void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+void HelloWorld::onTouchesCancelled(const std::vector<engine::Touch*>&) {
     Kavro::stopSound(soapSoundId);
     Kavro::stopSound(showerSoundId);
     unschedule("loopShower");

@@ -25,11 +25,11 @@ void Kavro::setFolder(bool flag) { keepFolders = flag; }
 bool Kavro::getFolder() { return keepFolders; }
 
 void Kavro::cacheSound(const std::string& name) {
-    if (!namesNoSound(name)) engine::AudioEngine::shared().preloadEffect(cachedName(name));
+    if (!namesNoSound(name)) engine::AudioEngine::getInstance()->preloadEffect(cachedName(name));
 }
 
 void Kavro::cacheMusic(const std::string& name) {
-    if (!namesNoSound(name)) engine::AudioEngine::shared().preloadBackgroundMusic(cachedName(name));
+    if (!namesNoSound(name)) engine::AudioEngine::getInstance()->preloadBackgroundMusic(cachedName(name));
 }
 
 void Kavro::cachePlist(const std::string& image, const std::string& plist) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-engine::AudioEngine& audio() { return engine::AudioEngine::shared(); }
+engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
 
 bool namesNoSound(const std::string& name) { return name.empty() || name == " "; }
 

@@ -28,7 +28,7 @@ public:
 
     /// Leaves the touch dispatcher and nothing else.
     void onExit() override;
-    void ccTouchCancelled(engine::Touch*) override {}
+    void onTouchCancelled(engine::Touch*) override {}
 
     virtual bool TouchBegan(engine::Vec2 point);
     virtual void TouchMoved(engine::Vec2 point);

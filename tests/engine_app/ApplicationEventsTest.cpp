@@ -35,10 +35,10 @@ struct Finger : TouchDelegate, KeypadDelegate {
         return std::to_string(t->getID()) + "@" + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
                std::to_string(static_cast<int>(t->getLocation().y));
     }
-    bool ccTouchBegan(Touch* t) override { journal->push_back("down " + at(t)); return true; }
-    void ccTouchMoved(Touch* t) override { journal->push_back("move " + at(t)); }
-    void ccTouchEnded(Touch* t) override { journal->push_back("up " + at(t)); }
-    void ccTouchCancelled(Touch* t) override { journal->push_back("cancel " + at(t)); }
+    bool onTouchBegan(Touch* t) override { journal->push_back("down " + at(t)); return true; }
+    void onTouchMoved(Touch* t) override { journal->push_back("move " + at(t)); }
+    void onTouchEnded(Touch* t) override { journal->push_back("up " + at(t)); }
+    void onTouchCancelled(Touch* t) override { journal->push_back("cancel " + at(t)); }
     void keyBackClicked() override { journal->push_back("back"); }
 };
 

@@ -106,6 +106,6 @@ TEST(AudioEngine, MixerPlaysRealFilesAndAMissingFileGivesIdZeroAndOneLogLine) {
 
 TEST(AudioEngine, SharedEngineFallsBackToRecordingWhenAskedTo) {
     AudioEngine::useRecordingBackend();
-    EXPECT_TRUE(AudioEngine::shared().isRecordingOnly());
-    AudioEngine::resetShared();
+    EXPECT_TRUE(AudioEngine::getInstance()->isRecordingOnly());
+    AudioEngine::resetInstance();
 }

@@ -23,13 +23,13 @@ struct ServiceScript : ::testing::Test {
         engine::SettingsStore::resetShared();
         engine::SettingsStore::setDefaultPath(dir + "/settings.db");
         engine::AudioEngine::useRecordingBackend();
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         context.out = &out;
         addServiceCommands(runner, context);
     }
     void TearDown() override {
         engine::SettingsStore::resetShared();
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(ServiceScript, BadSettingLinesFailWithTheReason) {
 }
 
 TEST_F(ServiceScript, SoundsAndLogAreWrittenAndExpectSoundChecksTheCallLog) {
-    engine::AudioEngine::shared().playEffect("sound/sfxClick.mp3");
+    engine::AudioEngine::getInstance()->playEffect("sound/sfxClick.mp3");
     engine::Log::clear();
     engine::log("diffTime %d, %d = %d menit", 1, 2, 3);
     auto result = runner.runText("expect sound sound/sfxClick.mp3\nsounds " + dir + "/out/sounds.jsonl\nlog " + dir +

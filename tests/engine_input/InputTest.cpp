@@ -27,13 +27,13 @@ public:
         layer->claims_ = claims;
         return layer;
     }
-    bool ccTouchBegan(Touch* t) override { note("began", t); return claims_; }
-    void ccTouchMoved(Touch* t) override { note("moved", t); }
-    void ccTouchEnded(Touch* t) override { note("ended", t); }
-    void ccTouchCancelled(Touch* t) override { note("cancelled", t); }
-    void ccTouchesBegan(const std::vector<Touch*>& ts) override { noteAll("Began", ts); }
-    void ccTouchesMoved(const std::vector<Touch*>& ts) override { noteAll("Moved", ts); }
-    void ccTouchesEnded(const std::vector<Touch*>& ts) override { noteAll("Ended", ts); }
+    bool onTouchBegan(Touch* t) override { note("began", t); return claims_; }
+    void onTouchMoved(Touch* t) override { note("moved", t); }
+    void onTouchEnded(Touch* t) override { note("ended", t); }
+    void onTouchCancelled(Touch* t) override { note("cancelled", t); }
+    void onTouchesBegan(const std::vector<Touch*>& ts) override { noteAll("Began", ts); }
+    void onTouchesMoved(const std::vector<Touch*>& ts) override { noteAll("Moved", ts); }
+    void onTouchesEnded(const std::vector<Touch*>& ts) override { noteAll("Ended", ts); }
     void keyBackClicked() override { journal_->push_back(name_ + ":back"); }
     void didAccelerate(const Acceleration& a) override {
         journal_->push_back(name_ + ":accel " + std::to_string(static_cast<int>(a.x * 10)));
@@ -120,8 +120,8 @@ TEST_F(InputTest, LowerPriorityGoesFirstAndOfEqualsTheNewest) {
 TEST_F(InputTest, MultiTouchSwallowsPerTouch) {
     struct OddClaimer : TouchDelegate {
         std::vector<int> ended;
-        bool ccTouchBegan(Touch* t) override { return t->getID() % 2 == 1; }
-        void ccTouchEnded(Touch* t) override { ended.push_back(t->getID()); }
+        bool onTouchBegan(Touch* t) override { return t->getID() % 2 == 1; }
+        void onTouchEnded(Touch* t) override { ended.push_back(t->getID()); }
     } odd;
     addStandard("std");
     touches->addTargetedDelegate(&odd, -128, true);
@@ -149,8 +149,8 @@ TEST_F(InputTest, TheIgnoreSwitchDropsEveryEventAndForgetsEndedFingers) {
 TEST_F(InputTest, TouchesKeepTheirStartAndPreviousPoints) {
     struct Watcher : TouchDelegate {
         std::vector<Vec2> seen;
-        bool ccTouchBegan(Touch*) override { return true; }
-        void ccTouchMoved(Touch* t) override {
+        bool onTouchBegan(Touch*) override { return true; }
+        void onTouchMoved(Touch* t) override {
             seen = {t->getLocation(), t->getPreviousLocation(), t->getStartLocation(), t->getDelta()};
             inView = t->getLocationInView();
         }
@@ -189,7 +189,7 @@ TEST_F(InputTest, LayersRegisterOnlyWhileInTheRunningScene) {
 TEST_F(InputTest, ALayerMayLeaveTheTreeInsideItsOwnTouchHandler) {
     struct SelfRemoving : Layer {
         int touchesSeen = 0;
-        void ccTouchesBegan(const std::vector<Touch*>&) override {
+        void onTouchesBegan(const std::vector<Touch*>&) override {
             removeFromParent();
             ++touchesSeen;  // still alive: the dispatcher holds it for the event
         }
@@ -234,7 +234,7 @@ TEST_F(InputTest, AccelerometerReadingsReachTheLayerThatEnabledIt) {
 TEST_F(InputTest, DelegatesAddedWhileATouchIsDeliveredJoinForTheNextTouch) {
     struct Opener : TouchDelegate {
         std::function<void()> open;
-        bool ccTouchBegan(Touch*) override { return open(), true; }
+        bool onTouchBegan(Touch*) override { return open(), true; }
     } opener;
     opener.open = [&] {
         addTargeted("menu", -128, true);

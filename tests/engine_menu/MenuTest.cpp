@@ -29,10 +29,10 @@ public:
         layer->journal_ = journal;
         return layer;
     }
-    bool ccTouchBegan(Touch*) override { journal_->push_back("layer began"); return true; }
-    void ccTouchEnded(Touch*) override { journal_->push_back("layer ended"); }
-    void ccTouchesBegan(const std::vector<Touch*>&) override { journal_->push_back("layer Began"); }
-    void ccTouchesEnded(const std::vector<Touch*>&) override { journal_->push_back("layer Ended"); }
+    bool onTouchBegan(Touch*) override { journal_->push_back("layer began"); return true; }
+    void onTouchEnded(Touch*) override { journal_->push_back("layer ended"); }
+    void onTouchesBegan(const std::vector<Touch*>&) override { journal_->push_back("layer Began"); }
+    void onTouchesEnded(const std::vector<Touch*>&) override { journal_->push_back("layer Ended"); }
 
 private:
     std::vector<std::string>* journal_ = nullptr;

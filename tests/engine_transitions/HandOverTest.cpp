@@ -43,7 +43,7 @@ private:
 RecordingScene* recordingScene(const std::string& name) { return createObject<RecordingScene>(name); }
 
 struct TouchCounter : TouchDelegate {
-    bool ccTouchBegan(Touch*) override { return ++began, true; }
+    bool onTouchBegan(Touch*) override { return ++began, true; }
     int began = 0;
 };
 

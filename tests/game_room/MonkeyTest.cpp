@@ -41,7 +41,7 @@ TEST_F(Monkey, RandomFingersInEveryRoomKeepTheRoomWholeAndTheNeedsInRange) {
                 ASSERT_LE(record()[need], 100) << "need " << need << " in room " << shownRoom;
             }
         }
-        effects += engine::AudioEngine::shared().calls().size();
+        effects += engine::AudioEngine::getInstance()->calls().size();
     }
     EXPECT_GT(effects, 200u) << "the fingers reached the room's buttons and items";
 }

@@ -76,7 +76,7 @@ TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
     const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
     down(head);
     EXPECT_TRUE(room->dragging);
-    const auto& calls = engine::AudioEngine::shared().calls();
+    const auto& calls = engine::AudioEngine::getInstance()->calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) {
         return c.file == "sound/sfxShower.mp3" && c.loop;
     }));
@@ -94,7 +94,7 @@ TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
     ASSERT_TRUE(room->dragging);
     frames(2);
     director()->getTouchDispatcher()->cancelAllTouches();
-    const auto& calls = engine::AudioEngine::shared().calls();
+    const auto& calls = engine::AudioEngine::getInstance()->calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.call == "stopEffect"; }));
     EXPECT_FALSE(room->isScheduled("loopShower"));
 

@@ -49,7 +49,7 @@ TEST_F(Feeding, EachMilkFeedsByItsTable) {
         EXPECT_EQ(record()[kMilkCount], 1);
         EXPECT_EQ(room->expression, 5);  // drinking
         EXPECT_EQ(soundCount("sound/sfxMinum3kali.mp3"), 1);
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(Feeding, EachPotionAndItsRefusal) {
         if (c.refused) {
             EXPECT_EQ(room->expression, 7);
         }
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
     }
 }
 

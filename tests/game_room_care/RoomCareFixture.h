@@ -96,7 +96,7 @@ protected:
 
 
     static bool soundLooped(const std::string& file) {
-        const auto& calls = engine::AudioEngine::shared().calls();
+        const auto& calls = engine::AudioEngine::getInstance()->calls();
         return std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
             return c.file == file && c.call == "playEffect" && c.loop;
         });

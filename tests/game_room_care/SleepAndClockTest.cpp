@@ -39,7 +39,7 @@ TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
     room->goSleep(false);
     EXPECT_EQ(record()[kSleepState], 0);
     EXPECT_EQ(stageChild(kTagDarkness), nullptr);
-    const auto& calls = engine::AudioEngine::shared().calls();
+    const auto& calls = engine::AudioEngine::getInstance()->calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
         return c.call == "stopEffect" && c.id == sleepSound;
     }));

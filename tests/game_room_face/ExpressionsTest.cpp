@@ -73,7 +73,7 @@ TEST_F(FaceTest, ATickleDelightsThePetAndSendsAHeart) {
     for (int zone : {23, 24, 25}) {
         SCOPED_TRACE(zone);
         enterRoom();
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         room->ticklePomel(zone);
         EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 1);
         EXPECT_TRUE(room->tickleActive);
@@ -119,7 +119,7 @@ TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         enterRoom();
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         healthyAwake();
         if (c.need >= 0) record()[c.need] = 10;
         record()[kSleepState] = c.sleepState;

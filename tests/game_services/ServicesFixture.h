@@ -19,7 +19,7 @@ protected:
         engine::Director::getInstance()->reset();
         engine::SettingsStore::setDefaultPath(testing_support::freshTempDir("game_services") + "/settings.db");
         engine::SettingsStore::resetShared();
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         engine::AudioEngine::useRecordingBackend();
         engine::Log::clear();
         HostMethods::shared().clear();
@@ -30,7 +30,7 @@ protected:
         engine::SettingsStore::resetShared();
     }
 
-    static engine::AudioEngine& audio() { return engine::AudioEngine::shared(); }
+    static engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
 
     static int callsNamed(const std::string& call) {
         const auto& calls = audio().calls();

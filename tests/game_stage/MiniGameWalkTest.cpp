@@ -40,7 +40,7 @@ TEST_F(StageTest, AWholeRoundFromInstructionToAgainAndBack) {
     frames(1);
     auto* game = runningLayer<TestMiniGame>();
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(engine::AudioEngine::shared().wasStarted("sound/musicMontauk.mp3"));
+    EXPECT_TRUE(engine::AudioEngine::getInstance()->wasStarted("sound/musicMontauk.mp3"));
     EXPECT_TRUE(game->instructionShown);
     EXPECT_NE(labelWithText(game->stage, "2 taps"), nullptr);
 

@@ -44,7 +44,7 @@ protected:
         engine::SettingsStore::setDefaultPath(testing_support::freshTempDir(testName()) + "/settings.db");
         engine::SettingsStore::resetShared();
         engine::AudioEngine::useRecordingBackend();
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         engine::Log::clear();
         record()[kCurrentGame] = kBestGame1;
         record()[kBestGame1] = 0;
@@ -87,7 +87,7 @@ protected:
     }
 
     static int soundCount(const std::string& file) {
-        const auto& calls = engine::AudioEngine::shared().calls();
+        const auto& calls = engine::AudioEngine::getInstance()->calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
             return c.file == file && c.call == "playEffect";
         }));

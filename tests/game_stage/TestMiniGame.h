@@ -55,9 +55,9 @@ public:
         Kavro::playMusic("sound/musicMontauk.mp3");
     }
 
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override { checkButton(staTouchLocation(touches)); }
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override { checkButton(staTouchLocation(touches)); }
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override {
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override { checkButton(staTouchLocation(touches)); }
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override { checkButton(staTouchLocation(touches)); }
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override {
         engine::Sprite* b = initButton(staTouchLocation(touches));
         if (dispatchFlowButton(b, &TestMiniGame::scene)) return;
         if (b || !gameRunning) return;

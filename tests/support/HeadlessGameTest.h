@@ -28,7 +28,7 @@ protected:
         engine::SettingsStore::setDefaultPath(freshTempDir(testName()) + "/settings.db");
         engine::SettingsStore::resetShared();
         engine::AudioEngine::useRecordingBackend();
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         engine::Log::clear();
         srand48(7);
     }
@@ -48,7 +48,7 @@ protected:
 
     /// How often the effect was started since the sound log began.
     static int soundCount(const std::string& file) {
-        const auto& calls = engine::AudioEngine::shared().calls();
+        const auto& calls = engine::AudioEngine::getInstance()->calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
             return c.file == file && c.call == "playEffect";
         }));
