@@ -1,11 +1,13 @@
 // Linked into every test executable. Tests never need a display or a sound device (a value set from
 // outside, by a developer looking at a real window, is left alone), the director reports the game's
-// window while no renderer is open, and whatever a test left in the
-// engine's release pool or running scene is freed before the process ends, so LeakSanitizer reports
-// only real leaks.
+// window while no renderer is open, and whatever a test left in the engine's release pool or
+// running scene is freed, and the audio engine, the renderer and SDL are closed (their threads with
+// them) before the process ends, so LeakSanitizer reports only real leaks.
 #include "app/GameWindow.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
+#include "support/HeadlessRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,8 @@ public:
     void TearDown() override {
         engine::Director::getInstance()->reset();
         for (int i = 0; i < 100 && engine::ReleasePool::pending() > 0; ++i) engine::ReleasePool::drain();
+        engine::AudioEngine::resetInstance();
+        testing_support::closeSharedHeadlessRenderer();
     }
 };
 

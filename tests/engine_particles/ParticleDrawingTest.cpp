@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "support/TestPaths.h"
+#include "support/HeadlessRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,12 +19,7 @@ constexpr int kCanvas = 64;
 class ParticleDrawingTest : public ::testing::Test {
 protected:
     static Renderer& renderer() {
-        static Renderer* shared = [] {
-            auto* r = new Renderer();
-            r->openHeadless(kCanvas, kCanvas);
-            return r;
-        }();
-        return *shared;
+        return testing_support::sharedHeadlessRenderer(kCanvas, kCanvas);
     }
 
     void SetUp() override {

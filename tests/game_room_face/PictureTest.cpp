@@ -3,6 +3,7 @@
 #include "FaceFixture.h"
 
 #include "engine/render/Renderer.h"
+#include "support/HeadlessRenderer.h"
 
 #include <SDL_image.h>
 
@@ -11,12 +12,7 @@ using namespace face_test;
 namespace {
 
 engine::Renderer& renderer() {
-    static engine::Renderer* shared = [] {
-        auto* r = new engine::Renderer();
-        r->openHeadless(480, 860);
-        return r;
-    }();
-    return *shared;
+    return testing_support::sharedHeadlessRenderer(480, 860);
 }
 
 struct Rgb {

@@ -5,6 +5,7 @@
 #include "TestMiniGame.h"
 
 #include "engine/render/Renderer.h"
+#include "support/HeadlessRenderer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -16,12 +17,7 @@ namespace {
 class ScreenshotTest : public StageTest {
 protected:
     static engine::Renderer& renderer() {
-        static engine::Renderer* shared = [] {
-            auto* r = new engine::Renderer();
-            r->openHeadless(480, 860);
-            return r;
-        }();
-        return *shared;
+        return testing_support::sharedHeadlessRenderer(480, 860);
     }
     void SetUp() override {
         StageTest::SetUp();
