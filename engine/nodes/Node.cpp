@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/NotificationCenter.h"
@@ -119,6 +120,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         log("Node::addChild: null child");
         return;
     }
+    ENGINE_ASSERT(!child->parent_, "Node::addChild: the child already has a parent");
+    ENGINE_ASSERT(child != this, "Node::addChild: a node cannot be its own child");
     if (child->parent_) {
         log("Node::addChild: the child already has a parent");
         return;

@@ -5,6 +5,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
+#include "support/EngineSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +52,8 @@ private:
     bool claims_ = true;
 };
 
-class InputTest : public ::testing::Test {
+class InputTest : public testing_support::EngineSceneTest {
 protected:
-    void SetUp() override {
-        director->reset();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        director->stepFrame();
-    }
-    void TearDown() override { director->reset(); }
 
     ProbeLayer* addTargeted(const char* name, int priority, bool swallows, bool claims = true) {
         ProbeLayer* layer = ProbeLayer::create(name, &journal, claims);
@@ -76,9 +70,7 @@ protected:
     }
     std::vector<std::string> take() { return std::exchange(journal, {}); }
 
-    Director* director = Director::getInstance();
     TouchDispatcher* touches = director->getTouchDispatcher();
-    Scene* scene = nullptr;
     std::vector<std::string> journal;
 };
 

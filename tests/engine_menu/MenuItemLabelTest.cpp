@@ -4,6 +4,7 @@
 #include "engine/menu/MenuItemLabel.h"
 #include "engine/nodes/Scene.h"
 #include "support/TestPaths.h"
+#include "support/EngineSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,10 @@ using namespace engine;
 
 namespace {
 
-class MenuItemLabelTest : public ::testing::Test {
+class MenuItemLabelTest : public testing_support::EngineSceneTest {
 protected:
-    void SetUp() override {
-        director->reset();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        director->stepFrame();
-    }
-    void TearDown() override { director->reset(); }
     LabelBMFont* label(const std::string& text) { return LabelBMFont::create(text, font); }
 
-    Director* director = Director::getInstance();
-    Scene* scene = nullptr;
     const std::string font = testing_support::assetDir() + "/fonts/fntXX_25_light.fnt";
 };
 

@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "support/EngineSceneTest.h"
 #include "support/TestPaths.h"
 
 #include <SDL.h>
@@ -46,17 +47,14 @@ std::string writeImage(const std::string& path, int width, int height) {
     return path;
 }
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testing_support::EngineSceneTest {
 protected:
     void SetUp() override {
-        director->reset();
+        EngineSceneTest::SetUp();
         dir = testing_support::freshTempDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         normal = writeImage(dir + "/normal.bmp", 40, 20);
         pressed = writeImage(dir + "/pressed.bmp", 40, 20);
         disabled = writeImage(dir + "/disabled.bmp", 40, 20);
-        scene = Scene::create();
-        director->runWithScene(scene);
-        director->stepFrame();
     }
     void TearDown() override {
         director->reset();
@@ -98,9 +96,7 @@ protected:
     }
     std::vector<std::string> take() { return std::exchange(journal, {}); }
 
-    Director* director = Director::getInstance();
     TouchDispatcher* touches = director->getTouchDispatcher();
-    Scene* scene = nullptr;
     std::string dir, normal, pressed, disabled;
     std::vector<std::string> journal;
     std::vector<Ref*> senders;

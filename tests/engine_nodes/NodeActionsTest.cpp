@@ -2,6 +2,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "support/EngineSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,17 +34,13 @@ private:
     std::function<void(Probe*)> onUpdate_;
 };
 
-class NodeActionsTest : public ::testing::Test {
+class NodeActionsTest : public testing_support::EngineSceneTest {
 protected:
     void SetUp() override {
-        director->reset();
-        scene = Scene::create();
-        director->runWithScene(scene);
-        director->stepFrame();
+        EngineSceneTest::SetUp();
         node = Node::create();
         scene->addChild(node);
     }
-    void TearDown() override { director->reset(); }
     Probe* logging(const std::string& name, std::function<void()> also = {}) {
         return Probe::create([this, name, also](Probe*) {
             steps.push_back(name);
@@ -51,8 +48,6 @@ protected:
         });
     }
 
-    Director* director = Director::getInstance();
-    Scene* scene = nullptr;
     Node* node = nullptr;
     std::vector<std::string> steps;
 };

@@ -378,3 +378,15 @@ TEST_F(NodeTreeTest, AChildAddedWhileItsSiblingsEnterEntersExactlyOnce) {
     EXPECT_EQ(journal, (std::vector<std::string>{"late.enter", "late.enterDone"}));
     EXPECT_TRUE(scene->getChildren().back()->isRunning());
 }
+
+#if defined(POMELIN_ASSERTS)
+TEST_F(NodeTreeTest, AddingANodeToASecondParentOrToItselfIsAProgrammerErrorCaughtInCheckedBuilds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RefPtr<Node> first = Node::create();
+    RefPtr<Node> second = Node::create();
+    Node* child = Node::create();
+    first->addChild(child);
+    EXPECT_DEATH(second->addChild(child), "the child already has a parent");
+    EXPECT_DEATH(first->addChild(first.get()), "cannot be its own child");
+}
+#endif
