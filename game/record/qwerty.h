@@ -46,6 +46,11 @@ public:
     static void dataAchievement(int k, int firstFlag, int skip);
     /// The lowest achievement index 16629..16963 earned but not yet announced (entry 1), or -1.
     static int achievementPopup();
+    /// Credits n coins (n < 0 takes them): the balance stays within 0 .. INT_MAX whatever n is.
+    static void creditCoins(int n);
+    /// The item tried on when previewItem lies in first..last, otherwise `chosen`: what the pet or
+    /// the room shows for a category.
+    static int shownItem(int first, int last, int chosen);
 
     // Needs clock and status
     /// record[k] += delta, clamped to 0..100.

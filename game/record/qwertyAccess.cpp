@@ -1,8 +1,12 @@
 // Entry access and the achievement counters.
 
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 
 #include "game/record/WrappingMath.h"
+
+#include <algorithm>
+#include <climits>
 
 int qwerty::dataGet(int k) { return sharedQwerty()->record[k]; }
 
@@ -34,8 +38,19 @@ void qwerty::dataAchievement(int k, int firstFlag, int skip) {
 
 int qwerty::achievementPopup() {
     const int* record = sharedQwerty()->record;
-    for (int k = 16629; k <= 16963; ++k) {
+    for (int k = recordSlot::achievementFlag; k <= recordSlot::lastPopupScan; ++k) {
         if (record[k] == 1) return k;
     }
     return -1;
+}
+
+void qwerty::creditCoins(int n) {
+    int& purse = sharedQwerty()->record[recordSlot::coins];
+    const long long total = static_cast<long long>(purse) + n;
+    purse = static_cast<int>(std::clamp<long long>(total, 0, INT_MAX));
+}
+
+int qwerty::shownItem(int first, int last, int chosen) {
+    const int preview = sharedQwerty()->record[recordSlot::previewItem];
+    return preview >= first && preview <= last ? preview : chosen;
 }

@@ -9,6 +9,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/RenderTexture.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 #include "game/services/RoomHooks.h"
@@ -18,10 +19,6 @@
 HelloWorld* thisScene = nullptr;
 
 namespace {
-
-constexpr int kSleepState = 13;
-constexpr int kCurrentRoom = 4;
-constexpr int kBackFromGame = 17025;
 
 const char* const kRoomSounds[] = {
     "sound/sfxSell.mp3",         "sound/sfxClose.mp3",      "sound/sfxScreenshot.mp3",
@@ -118,9 +115,9 @@ bool HelloWorld::init() {
     editPomel();
 
     int* record = pet->record;
-    if (record[kSleepState] > 0) {
+    if (record[recordSlot::sleepState] > 0) {
         goSleep(true);
-        record[kCurrentRoom] = kBedroom;
+        record[recordSlot::currentRoom] = kBedroom;
     }
 
     isDirty();
@@ -131,8 +128,8 @@ bool HelloWorld::init() {
 
     schedule("timerMinuteRefresh", [this](float dt) { timerMinuteRefresh(dt); }, 60.0f);
 
-    if (record[kBackFromGame] == 1) {
-        record[kBackFromGame] = 0;
+    if (record[recordSlot::backFromGame] == 1) {
+        record[recordSlot::backFromGame] = 0;
         showMenu(3);
     }
 

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kDirtClock = 16;
-constexpr int kSoapColour = 29;
 /// Foam still on the pet carries this tag; rinsed foam gets tag 0.
 constexpr int kTagFoam = 100;
 
@@ -59,15 +58,15 @@ void showSparkle(HelloWorld* room) {
 void HelloWorld::scrubPomel(engine::Vec2 finger) {
     qwerty* pet = qwerty::sharedQwerty();
     int* record = pet->record;
-    if (record[kDirtClock] < 0) return;  // a clean pet takes no scrubbing
-    record[kDirtClock] -= 1;
-    if (record[kDirtClock] < 0) {
+    if (record[recordSlot::dirtClock] < 0) return;  // a clean pet takes no scrubbing
+    record[recordSlot::dirtClock] -= 1;
+    if (record[recordSlot::dirtClock] < 0) {
         isDirty();
-        record[kDirtClock] = -Kavro::randomKavro(600, 800);
+        record[recordSlot::dirtClock] = -Kavro::randomKavro(600, 800);
         getExp(Kavro::randomKavro(4, 6));
         getCoins(Kavro::randomKavro(2, 5));
         Kavro::bounceSprite(roomButton);
-        qwerty::dataAchievement(16625, 16643, 0);
+        qwerty::dataAchievement(recordSlot::bathCount, recordSlot::bathFirstFlag, 0);
         // Saved once the reward is in, so the coins, experience and count survive the session.
         pet->saveData();
         showAchievement();
@@ -91,7 +90,7 @@ void HelloWorld::scrubPomel(engine::Vec2 finger) {
     engine::Sprite* bubble = addSprite("misc/bubble.png", finger.x + offsetX - 25, finger.y + offsetY - 20, 105);
     if (!bubble) return;
     bubble->setScale(scale);
-    bubble->setColor(qwerty::getColorOmi((record[kSoapColour] - 202) % 40));
+    bubble->setColor(qwerty::getColorOmi((record[recordSlot::soapColour] - 202) % 40));
     engine::BezierConfig path;
     path.controlPoint1 = engine::Vec2(Kavro::randomKavro(-100, 100), Kavro::randomKavro(0, 100));
     path.controlPoint2 = engine::Vec2(Kavro::randomKavro(-100, 100), Kavro::randomKavro(75, 150));
@@ -122,7 +121,7 @@ void HelloWorld::loopShower(float) {
         }
         if (remaining > 0 || foamList.empty()) continue;
         foamList.clear();
-        if (pet->record[kDirtClock] >= 0) continue;
+        if (pet->record[recordSlot::dirtClock] >= 0) continue;
         Kavro::playSound("sound/sfxSparkleMandi.mp3");
         getCoins(Kavro::randomKavro(1, 3));
         pet->saveData();  // the coins are kept at once

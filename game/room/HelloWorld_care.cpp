@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -24,13 +25,13 @@ void HelloWorld::delayFuncMinuteRefresh(engine::Node*) {
     editUI();
     isDirty();
     isSick();
-    if (pet->record[13] != 0) return;
+    if (pet->record[recordSlot::sleepState] != 0) return;
     if (pet->pomelinBored() || pet->pomelinHungry() || pet->pomelinSleepy()) expressPomel(0);
 }
 
 void HelloWorld::getCoins(int n) {
     Kavro::playSound("sound/sfxCoinFly.mp3");
-    qwerty::sharedQwerty()->record[3] += n;
+    qwerty::creditCoins(n);
     engine::Sprite* coin = addSprite("menu/smallGold.png", 240, 400, 550);
     if (!coin) {
         editUI();

@@ -3,12 +3,12 @@
 
 #include "game/room/HelloWorld.h"
 
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld_limbs.h"
 
 namespace {
 
-constexpr int kSleepState = 13;
 constexpr int kOverlayTag = 401;
 
 /// Mirrors a right-hand part and its untinted overlay.
@@ -38,7 +38,7 @@ static void replaceLayer(Slot& slot, engine::Sprite* fresh, engine::Node* parent
 
 void HelloWorld::editParts(int layer) {
     const int* record = qwerty::sharedQwerty()->record;
-    const float swing = record[kSleepState] == 1 ? 4.0f : 2.0f;
+    const float swing = record[recordSlot::sleepState] == 1 ? 4.0f : 2.0f;
     switch (layer) {
         case 0: {
             replaceLayer(hairSprite, qwerty::getHair(), faceNode, {0, 128}, 72);
@@ -90,7 +90,7 @@ void HelloWorld::editParts(int layer) {
         case 10: replaceLayer(topsSprite, qwerty::getTops(), stage, {240, 290}, 67); break;
         case 11: replaceLayer(shirtSprite, qwerty::getShirt(), stage, {240, 290}, 66); break;
         case 12: {
-            if (record[kSleepState] == 1) break;
+            if (record[recordSlot::sleepState] == 1) break;
             engine::Sprite* left = qwerty::getEyes();
             engine::Sprite* right = qwerty::getEyes();
             for (engine::Sprite* iris : {left, right})

@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -13,7 +14,6 @@ using facePictures::showPicture;
 
 namespace {
 
-constexpr int kSleepState = 13;
 constexpr float kEyebrowY = 90;
 constexpr const char* kRestTimer = "scheduleFuncChangeEyes";
 
@@ -87,7 +87,7 @@ void HelloWorld::scheduleFuncChangeEyes(float) {
     tickleActive = false;
     if (leftEyebrow) leftEyebrow->setPositionY(kEyebrowY);
     if (rightEyebrow) rightEyebrow->setPositionY(kEyebrowY);
-    if (qwerty::sharedQwerty()->record[kSleepState] == 1) {
+    if (qwerty::sharedQwerty()->record[recordSlot::sleepState] == 1) {
         expressPomel(4);
     } else {
         engine::log("scheduleFuncChangeEyes normal");
@@ -97,7 +97,7 @@ void HelloWorld::scheduleFuncChangeEyes(float) {
 
 void HelloWorld::ticklePomel(int) {
     qwerty* q = qwerty::sharedQwerty();
-    if (tickleActive || q->record[kSleepState] != 0 || overlayMode) return;
+    if (tickleActive || q->record[recordSlot::sleepState] != 0 || overlayMode) return;
     if (q->pomelinBored() || q->pomelinSleepy() || q->pomelinHungry()) return;
 
     Kavro::playSound("sound/sfxBabyNongolLove.mp3");

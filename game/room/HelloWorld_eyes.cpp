@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -13,10 +14,9 @@ using facePictures::showPicture;
 
 namespace {
 
-constexpr int kSleepState = 13;
 constexpr float kSquashSeconds = 0.04f;
 
-int sleepState() { return qwerty::sharedQwerty()->record[kSleepState]; }
+int sleepState() { return qwerty::sharedQwerty()->record[recordSlot::sleepState]; }
 
 void squash(engine::Sprite* sprite, float scaleY) {
     if (sprite) sprite->runAction(engine::ScaleTo::create(kSquashSeconds, 1, scaleY));

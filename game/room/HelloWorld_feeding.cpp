@@ -6,15 +6,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
 namespace {
 
 constexpr int kTagBottle = 33;
-constexpr int kNeedFood = 6, kNeedEnergy = 7, kNeedHealth = 8, kNeedFun = 9;
-constexpr int kDrinkPace = 21;
-constexpr int kDirtClock = 16;
 
 const char* bottleImage(int milkId) {
     switch (milkId) {
@@ -47,12 +45,12 @@ void HelloWorld::actionMilk(int milkId) {
         engine::log("actionMilk: no milk %d", milkId);
         return;
     }
-    if (record[kNeedFood] > 89) {
+    if (record[recordSlot::needFood] > 89) {
         refuse(this);
         return;
     }
     Kavro::playSound("sound/sfxMinum3kali.mp3");
-    const float step = 0.1f + 0.03f * record[kDrinkPace];
+    const float step = 0.1f + 0.03f * record[recordSlot::drinkPace];
     if (engine::Sprite* bottle = addSprite(bottleImage(milkId), 237, 340, 82)) {
         bottle->setAnchorPoint(engine::Vec2(0.5f, 1));
         bottle->setTag(kTagBottle);
@@ -65,12 +63,12 @@ void HelloWorld::actionMilk(int milkId) {
     schedule("timerActionMilk", [this](float dt) { timerActionMilk(dt); }, 10 * step);
 
     const engine::Point gains = qwerty::getFoodStatus(milkId);
-    pet->editStatus(kNeedFood, static_cast<int>(gains.x));
-    pet->editStatus(kNeedFun, static_cast<int>(gains.y));
+    pet->editStatus(recordSlot::needFood, static_cast<int>(gains.x));
+    pet->editStatus(recordSlot::needFun, static_cast<int>(gains.y));
     record[milkId] -= 1;
-    if (milkId == 109) pet->editStatus(kNeedHealth, 10);
+    if (milkId == 109) pet->editStatus(recordSlot::needHealth, 10);
 
-    qwerty::dataAchievement(16623, 16629, 0);
+    qwerty::dataAchievement(recordSlot::milkCount, recordSlot::milkFirstFlag, 0);
     showAchievement();
     editUI();
     refreshBottomItem();
@@ -80,8 +78,8 @@ void HelloWorld::actionMilk(int milkId) {
 
     expressPomel(5);
 
-    record[kDirtClock] += Kavro::randomKavro(50, 100);
-    if (record[kDirtClock] > 50) record[kDirtClock] = 50;
+    record[recordSlot::dirtClock] += Kavro::randomKavro(50, 100);
+    if (record[recordSlot::dirtClock] > 50) record[recordSlot::dirtClock] = 50;
     isDirty();
 }
 
@@ -111,8 +109,8 @@ void HelloWorld::usePotion(int potionId) {
         engine::log("usePotion: no potion %d", potionId);
         return;
     }
-    const bool refused = (potionId == 171 || potionId == 172) ? record[kNeedHealth] > 89
-                         : potionId == 173                    ? record[kNeedEnergy] >= 90
+    const bool refused = (potionId == 171 || potionId == 172) ? record[recordSlot::needHealth] > 89
+                         : potionId == 173                    ? record[recordSlot::needEnergy] >= 90
                                                               : false;
     if (refused) {
         refuse(this);
@@ -123,37 +121,37 @@ void HelloWorld::usePotion(int potionId) {
     switch (potionId) {
         case 171:
         case 172:
-            pet->editStatus(kNeedHealth, potionId == 171 ? 25 : 50);
+            pet->editStatus(recordSlot::needHealth, potionId == 171 ? 25 : 50);
             isSick();
             experience = potionId == 171 ? Kavro::randomKavro(1, 3) : Kavro::randomKavro(3, 5);
-            if (record[kNeedHealth] > 99) {
+            if (record[recordSlot::needHealth] > 99) {
                 engine::log("dbStatusHealthy");
-                qwerty::dataAchievement(16624, 16636, 0);
+                qwerty::dataAchievement(recordSlot::fullHealthCount, recordSlot::fullHealthFirstFlag, 0);
             }
             if (potionId == 172) continueTutorial();
             break;
         case 173:
-            pet->editStatus(kNeedEnergy, 100);
+            pet->editStatus(recordSlot::needEnergy, 100);
             eyeState = 9999;
             experience = Kavro::randomKavro(4, 7);
-            if (record[kNeedEnergy] > 99) {
+            if (record[recordSlot::needEnergy] > 99) {
                 engine::log("dbStatusHealthy");
-                qwerty::dataAchievement(16626, 16650, 0);
+                qwerty::dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
             }
             break;
         case 174:
-            pet->editStatus(kNeedFood, -100);
+            pet->editStatus(recordSlot::needFood, -100);
             isHungry();
             experience = Kavro::randomKavro(4, 6);
             break;
         case 175:
-            for (int need : {kNeedFood, kNeedEnergy, kNeedHealth, kNeedFun}) pet->editStatus(need, 100);
+            for (int need : {recordSlot::needFood, recordSlot::needEnergy, recordSlot::needHealth, recordSlot::needFun}) pet->editStatus(need, 100);
             isSick();
             isHungry();
             eyeState = 9999;
             experience = Kavro::randomKavro(3, 6);
-            qwerty::dataAchievement(16624, 16636, 0);
-            qwerty::dataAchievement(16626, 16650, 0);
+            qwerty::dataAchievement(recordSlot::fullHealthCount, recordSlot::fullHealthFirstFlag, 0);
+            qwerty::dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
             break;
     }
     expressPomel(0);

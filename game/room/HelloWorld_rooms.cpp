@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/label/LabelBMFont.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int kCurrentRoom = 4;
-constexpr int kShowerColour = 32;
-constexpr int kPreviewItem = 17016;
 constexpr int kPhotoTag = 10025;
 
 void forgetButton(kavro_stage::SpriteList& buttons, engine::Node* node) {
@@ -45,7 +43,7 @@ void setLabel(engine::LabelBMFont* label, const char* text) {
 
 void HelloWorld::changeRoom(bool toLeft) {
     int* record = qwerty::sharedQwerty()->record;
-    int& room = record[kCurrentRoom];
+    int& room = record[recordSlot::currentRoom];
     if (toLeft)
         room = room == kKitchen ? kBathroom : room - 1;
     else
@@ -83,7 +81,7 @@ void HelloWorld::timerRefreshRoom() {
 void HelloWorld::refreshRoom() {
     thisScene = this;
     qwerty* pet = qwerty::sharedQwerty();
-    const int room = pet->record[kCurrentRoom];
+    const int room = pet->record[recordSlot::currentRoom];
 
     for (engine::RefPtr<engine::Sprite>* sprite : {&wallSprite, &wallPatternSprite, &floorSprite, &floorPatternSprite})
         dropSprite(gameButtons, *sprite);
@@ -154,8 +152,7 @@ void HelloWorld::refreshRoom() {
         setLabel(roomLabel, "Shower");
         if (roomButton) {
             addSpriteTarget(roomButton, "menu/items/shower_ext.png", 37, 61.5f, 5);
-            const int preview = pet->record[kPreviewItem];
-            const int colour = preview >= 253 && preview <= 302 ? preview : pet->record[kShowerColour];
+            const int colour = qwerty::shownItem(253, 302, pet->record[recordSlot::showerColour]);
             roomButton->setColor(qwerty::getColorOmi((colour - 253) % 40));
             if (!foamList.empty()) Kavro::bounceSprite(roomButton);
         }

@@ -10,6 +10,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Animation.h"
 #include "engine/render/TextureCache.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -96,7 +97,7 @@ void HelloWorld::isSick() {
 
 void HelloWorld::isDirty() {
     engine::Node* dirt = stage->getChildByTag(kTagDirt);
-    if (qwerty::sharedQwerty()->record[16] < 0) {
+    if (qwerty::sharedQwerty()->record[recordSlot::dirtClock] < 0) {
         if (dirt) {
             dirt->setTag(-1);
             fadeAway(dirt, 0.4f);

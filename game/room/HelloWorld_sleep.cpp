@@ -6,14 +6,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
 namespace {
 
 constexpr int kTagDarkness = 178;
-constexpr int kNeedEnergy = 7;
-constexpr int kSleepState = 13;
 
 void redressLimbs(HelloWorld* room) {
     for (int layer : {3, 5, 4, 6}) room->editParts(layer);
@@ -25,9 +24,9 @@ void HelloWorld::goSleep(bool lampOff) {
     qwerty* pet = qwerty::sharedQwerty();
     int* record = pet->record;
     if (lampOff) {
-        if (record[kNeedEnergy] < 90) {
+        if (record[recordSlot::needEnergy] < 90) {
             sleepSoundId = Kavro::playSound("sound/sfxTidur.mp3", true);
-            record[kSleepState] = 1;
+            record[recordSlot::sleepState] = 1;
             expressPomel(4);
             redressLimbs(this);
             schedule("sleepZZ", [this](float dt) { sleepZZ(dt); }, 1.2f);
@@ -39,7 +38,7 @@ void HelloWorld::goSleep(bool lampOff) {
             pet->saveData();
         } else {
             engine::log("can't go to sleep");
-            record[kSleepState] = 2;
+            record[recordSlot::sleepState] = 2;
         }
         if (engine::Sprite* darkness = addSprite("bg/bg_white.png", 240, 400, 999)) {
             darkness->setColor(engine::colors::black);
@@ -50,9 +49,9 @@ void HelloWorld::goSleep(bool lampOff) {
         if (shade) shade->runAction(engine::FadeTo::create(0.2f, 0));
         return;
     }
-    if (record[kSleepState] < 1) return;
+    if (record[recordSlot::sleepState] < 1) return;
     Kavro::stopSound(sleepSoundId);
-    record[kSleepState] = 0;
+    record[recordSlot::sleepState] = 0;
     expressPomel(0);
     stage->removeChildByTag(kTagDarkness);
     redressLimbs(this);

@@ -3,12 +3,12 @@
 
 #include "game/room/HelloWorld.h"
 
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
 namespace {
 
-constexpr int kCurrentRoom = 4, kPreviewItem = 17016;
 constexpr const char* kClick = "sound/sfxClick.mp3";
 
 struct Zone {
@@ -79,15 +79,15 @@ bool HelloWorld::roomElementTapped(engine::Sprite* e) {
     } else if (e == shopButton.get()) {
         Kavro::playSound(kClick);
         shopMode = true;
-        record[kPreviewItem] = -1;
+        record[recordSlot::previewItem] = -1;
         showMenu(251);
         menuFadeIn();
     } else if (e == roomButton.get()) {
         Kavro::playSound(kClick);
-        record[kPreviewItem] = -1;
+        record[recordSlot::previewItem] = -1;
         shopMode = false;
         currentPage = 1;
-        switch (record[kCurrentRoom]) {
+        switch (record[recordSlot::currentRoom]) {
             case kKitchen: showMenu(0); break;
             case kMedicRoom: showMenu(4); break;
             case kBedroom: showMenu(2); break;

@@ -4,23 +4,18 @@
 #include "game/room/HelloWorld.h"
 
 #include "engine/label/LabelBMFont.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kPlayerLevel = 0, kPlayerExp = 1, kCoins = 3, kFirstNeed = 6;
-
-}  // namespace
-
 void HelloWorld::editUI() {
     const int* record = qwerty::sharedQwerty()->record;
-    for (int i = 0; i < 4; ++i) editBarTop(barCovers[i], record[kFirstNeed + i]);
-    editBarTop(levelCover, record[kPlayerExp]);
-    if (coinLabel) coinLabel->setString(Kavro::moneyFormat(Kavro::convertInt(record[kCoins])));
-    if (levelLabel) levelLabel->setString(Kavro::convertInt(record[kPlayerLevel]));
+    for (int i = 0; i < 4; ++i) editBarTop(barCovers[i], record[recordSlot::needFood + i]);
+    editBarTop(levelCover, record[recordSlot::playerExp]);
+    if (coinLabel) coinLabel->setString(Kavro::moneyFormat(Kavro::convertInt(record[recordSlot::coins])));
+    if (levelLabel) levelLabel->setString(Kavro::convertInt(record[recordSlot::playerLevel]));
 }
 
 void HelloWorld::editBarTop(engine::Sprite* cover, int value) {

@@ -5,13 +5,13 @@
 #include "game/room/HelloWorld.h"
 
 #include "engine/base/Log.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 #include "game/services/SlidingMenuGrid.h"
 
 namespace {
 
-constexpr int kCurrentRoom = 4, kSleepState = 13, kSelectedMilk = 28, kSelectedPotion = 30;
 /// A drop below this line returns the item without using it.
 constexpr float kDropLine = 179;
 /// The soap scrubs only over the pet, at or above this line.
@@ -37,7 +37,7 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (popupShown || !tutorialTouch(e)) return;
     if (slideGrid) slideGrid->TouchBegan(p);
 
-    const int room = record()[kCurrentRoom];
+    const int room = record()[recordSlot::currentRoom];
     if (e && e == roomButton.get() && itemDraggable && room == kBathroom && !dragging) {
         showerSoundId = Kavro::playSound("sound/sfxShower.mp3", true);
         dragging = true;
@@ -63,7 +63,7 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
         }
     }
 
-    if (record()[kSleepState] == 0 && e != cameraButton.get()) {
+    if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get()) {
         eyesFollowMouse(p);
         if (eyeState == 1) funcChangeMouth(2);
     }
@@ -82,7 +82,7 @@ void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
         } else if (dragging && itemDraggable && draggedSprite) {
             draggedSprite->setPosition(p - dragStart + dragOrigin);
             draggedSprite->stopAllActions();
-            if (record()[kCurrentRoom] == kBathroom) {
+            if (record()[recordSlot::currentRoom] == kBathroom) {
                 if (draggedSprite == roomButton) {
                     showerPoint = p;
                 } else if (draggedSprite == bottomItem && p.y >= kScrubLine && moveCount % 5 == 0) {
@@ -92,7 +92,7 @@ void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
         }
     }
 
-    if (record()[kSleepState] == 0 && e != cameraButton.get() && moveCount % 3 == 0) eyesFollowMouse(p);
+    if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get() && moveCount % 3 == 0) eyesFollowMouse(p);
 }
 
 void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
@@ -121,7 +121,7 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     }
 
     int* r = record();
-    if (r[kSleepState] == 1) {
+    if (r[recordSlot::sleepState] == 1) {
         engine::log("is sleeping");
     } else {
         engine::log("currentExpress %d", expression);
@@ -133,9 +133,9 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
         dragging = false;
         if (draggedSprite) draggedSprite->setPosition(dragOrigin);
         if (p.y < kDropLine) return;
-        switch (r[kCurrentRoom]) {
-            case kKitchen: actionMilk(r[kSelectedMilk]); break;
-            case kMedicRoom: usePotion(r[kSelectedPotion]); break;
+        switch (r[recordSlot::currentRoom]) {
+            case kKitchen: actionMilk(r[recordSlot::selectedMilk]); break;
+            case kMedicRoom: usePotion(r[recordSlot::selectedPotion]); break;
             case kBathroom: refreshBottomItem(); break;
             default: break;
         }
@@ -143,9 +143,9 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     }
 
     if (e && e == bottomItem.get()) {
-        if (r[kCurrentRoom] == kBedroom) {
+        if (r[recordSlot::currentRoom] == kBedroom) {
             Kavro::playSound("sound/sfxLampu.mp3");
-            goSleep(r[kSleepState] == 0);
+            goSleep(r[recordSlot::sleepState] == 0);
             qwerty::sharedQwerty()->saveData();
         }
         return;
@@ -170,7 +170,7 @@ void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
         selectedButton = nullptr;
     }
     resetDraggedItem();
-    if (record()[kSleepState] != 1) {
+    if (record()[recordSlot::sleepState] != 1) {
         if (expression == 0) expressPomel(0);
         eyesFollowing = false;
     }

@@ -11,7 +11,7 @@ namespace {
 using Entry = RoomTest;
 
 TEST_F(Entry, TheRoomOpensInTheSavedRoomWithItsTitleBulletAndLabels) {
-    record()[kCurrentRoom] = HelloWorld::kMedicRoom;
+    record()[recordSlot::currentRoom] = HelloWorld::kMedicRoom;
     ASSERT_NE(openRoom(), nullptr);
     EXPECT_EQ(room->roomShown, HelloWorld::kMedicRoom);
     EXPECT_EQ(text(room->roomLabel), "Medic");
@@ -26,21 +26,21 @@ TEST_F(Entry, TheRoomOpensInTheSavedRoomWithItsTitleBulletAndLabels) {
 }
 
 TEST_F(Entry, ASleepingPetWakesUpInTheDarkBedroom) {
-    record()[kCurrentRoom] = HelloWorld::kKitchen;
-    record()[kSleepState] = 1;
-    record()[kEnergy] = 40;
+    record()[recordSlot::currentRoom] = HelloWorld::kKitchen;
+    record()[recordSlot::sleepState] = 1;
+    record()[recordSlot::needEnergy] = 40;
     ASSERT_NE(openRoom(), nullptr);
-    EXPECT_EQ(record()[kCurrentRoom], HelloWorld::kBedroom);
+    EXPECT_EQ(record()[recordSlot::currentRoom], HelloWorld::kBedroom);
     EXPECT_EQ(room->roomShown, HelloWorld::kBedroom);
-    EXPECT_EQ(record()[kSleepState], 1);
+    EXPECT_EQ(record()[recordSlot::sleepState], 1);
     EXPECT_NE(room->stage->getChildByTag(178), nullptr) << "the lamp-off darkness";
     EXPECT_NE(room->clockNode, nullptr);
 }
 
 TEST_F(Entry, ComingBackFromAGameClearsTheFlag) {
-    record()[kBackFromGame] = 1;
+    record()[recordSlot::backFromGame] = 1;
     ASSERT_NE(openRoom(), nullptr);
-    EXPECT_EQ(record()[kBackFromGame], 0);
+    EXPECT_EQ(record()[recordSlot::backFromGame], 0);
 }
 
 TEST_F(Entry, RedrawingTheShownRoomKeepsItsTitleAndBullets) {
@@ -69,10 +69,10 @@ namespace {
 using TopBar = RoomTest;
 
 TEST_F(TopBar, CoversHideWhatIsMissingAndTheLabelsShowCoinsAndLevel) {
-    record()[kFood] = 100;
-    record()[kEnergy] = 50;
-    record()[kHealth] = 0;
-    record()[kCoins] = 1234567;
+    record()[recordSlot::needFood] = 100;
+    record()[recordSlot::needEnergy] = 50;
+    record()[recordSlot::needHealth] = 0;
+    record()[recordSlot::coins] = 1234567;
     record()[0] = 12;   // level
     record()[1] = 150;  // experience still above a level while level-ups are pending
     ASSERT_NE(openRoom(), nullptr);

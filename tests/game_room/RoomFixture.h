@@ -13,6 +13,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Host.h"
@@ -25,23 +26,6 @@
 #include <string>
 
 namespace room_test {
-
-enum Slot {
-    kCoins = 3,
-    kCurrentRoom = 4,
-    kLastSeenMinute = 5,
-    kFood = 6,
-    kEnergy = 7,
-    kHealth = 8,
-    kFun = 9,
-    kSleepState = 13,
-    kDirtClock = 16,
-    kSelectedMilk = 28,
-    kSelectedPotion = 30,
-    kTutorialStep = 16377,
-    kPreviewItem = 17016,
-    kBackFromGame = 17025,
-};
 
 class RoomTest : public testing_support::HeadlessGameTest {
 protected:
@@ -61,20 +45,20 @@ protected:
 
     void settle() {
         int* r = record();
-        r[kLastSeenMinute] = hostMinute;
-        r[kFood] = r[kEnergy] = r[kHealth] = r[kFun] = 80;
-        r[kSleepState] = 0;
-        r[kDirtClock] = -500;
-        r[kCurrentRoom] = HelloWorld::kKitchen;
-        r[kBackFromGame] = 0;
-        r[kTutorialStep] = 2;
-        r[kPreviewItem] = -1;
-        r[kSelectedMilk] = -1;
-        r[kSelectedPotion] = -1;
+        r[recordSlot::lastSeenMinute] = hostMinute;
+        r[recordSlot::needFood] = r[recordSlot::needEnergy] = r[recordSlot::needHealth] = r[recordSlot::needFun] = 80;
+        r[recordSlot::sleepState] = 0;
+        r[recordSlot::dirtClock] = -500;
+        r[recordSlot::currentRoom] = HelloWorld::kKitchen;
+        r[recordSlot::backFromGame] = 0;
+        r[recordSlot::tutorialStep] = 2;
+        r[recordSlot::previewItem] = -1;
+        r[recordSlot::selectedMilk] = -1;
+        r[recordSlot::selectedPotion] = -1;
         for (int id = 103; id <= 110; ++id) r[id] = 0;
         for (int id = 171; id <= 180; ++id) r[id] = 0;
         for (int k = 16629; k <= 16963; ++k) r[k] = 0;  // no achievement pending
-        r[kCoins] = 100;
+        r[recordSlot::coins] = 100;
     }
 
     HelloWorld* openRoom() {

@@ -27,10 +27,10 @@ TEST_F(Rooms, TheArrowsWalkTheHouseRoundInBothDirections) {
         {47, false, 43, "Fridge"}, {43, true, 47, "Shower"},  {47, true, 46, "Games"},  {44, true, 43, "Fridge"},
     };
     for (const Case& c : cases) {
-        record()[kCurrentRoom] = c.from;
+        record()[recordSlot::currentRoom] = c.from;
         ASSERT_NE(openRoom(), nullptr);
         tap(c.left ? engine::Vec2(30, 347) : engine::Vec2(450, 347));
-        EXPECT_EQ(record()[kCurrentRoom], c.to) << c.from << (c.left ? " left" : " right");
+        EXPECT_EQ(record()[recordSlot::currentRoom], c.to) << c.from << (c.left ? " left" : " right");
         EXPECT_EQ(room->roomShown, c.to);
         EXPECT_EQ(text(room->roomLabel), c.label) << c.from;
     }
@@ -55,7 +55,7 @@ TEST_F(Rooms, EveryRoomOffersItsBottomItem) {
         {47, true, "menu/items/soap.png", "Soap", true},
     };
     for (const Case& c : cases) {
-        record()[kCurrentRoom] = c.room;
+        record()[recordSlot::currentRoom] = c.room;
         ASSERT_NE(openRoom(), nullptr);
         EXPECT_EQ(room->bottomItem->isVisible(), c.visible) << c.room;
         if (c.image) {
@@ -68,8 +68,8 @@ TEST_F(Rooms, EveryRoomOffersItsBottomItem) {
             EXPECT_EQ(room->itemDraggable, c.draggable) << c.room;
         }
     }
-    EXPECT_EQ(record()[kSelectedMilk], 105);
-    EXPECT_EQ(record()[kSelectedPotion], 173);
+    EXPECT_EQ(record()[recordSlot::selectedMilk], 105);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], 173);
 }
 
 TEST_F(Rooms, CreamIsNeverPickedAndAnEmptyPotionMakesWayForTheNext) {
@@ -77,28 +77,28 @@ TEST_F(Rooms, CreamIsNeverPickedAndAnEmptyPotionMakesWayForTheNext) {
     ASSERT_NE(openRoom(), nullptr);
     EXPECT_EQ(text(room->bottomLabel), "No Milk");
     EXPECT_FALSE(room->bottomItem->isVisible());
-    EXPECT_EQ(record()[kSelectedMilk], -1);
+    EXPECT_EQ(record()[recordSlot::selectedMilk], -1);
 
-    record()[kCurrentRoom] = HelloWorld::kMedicRoom;
+    record()[recordSlot::currentRoom] = HelloWorld::kMedicRoom;
     record()[171] = 1;
     record()[174] = 2;
-    record()[kSelectedPotion] = 171;
+    record()[recordSlot::selectedPotion] = 171;
     room->refreshRoom();
-    EXPECT_EQ(record()[kSelectedPotion], 171);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], 171);
     record()[171] = 0;
     room->refreshBottomItem();
-    EXPECT_EQ(record()[kSelectedPotion], 174);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], 174);
     record()[174] = 0;
     room->refreshBottomItem();
     EXPECT_EQ(text(room->bottomLabel), "No Medicine");
-    EXPECT_EQ(record()[kSelectedPotion], -1);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], -1);
 }
 
 TEST_F(Rooms, ASelectionOutsideItsRangeIsNoSelection) {
-    record()[kSelectedMilk] = 123456;  // a damaged save
+    record()[recordSlot::selectedMilk] = 123456;  // a damaged save
     record()[106] = 1;
     ASSERT_NE(openRoom(), nullptr);
-    EXPECT_EQ(record()[kSelectedMilk], 106);
+    EXPECT_EQ(record()[recordSlot::selectedMilk], 106);
 }
 
 TEST_F(Rooms, FurnitureComesAndGoesWithItsRoom) {
@@ -132,7 +132,7 @@ TEST_F(Rooms, FurnitureComesAndGoesWithItsRoom) {
 }
 
 TEST_F(Rooms, TheClockShowsTheHostsTimeOfDay) {
-    record()[kCurrentRoom] = HelloWorld::kBedroom;
+    record()[recordSlot::currentRoom] = HelloWorld::kBedroom;
     hour = 9;
     minute = 30;
     ASSERT_NE(openRoom(), nullptr);
@@ -155,7 +155,7 @@ TEST_F(Rooms, ALargePictureIsCutToTheFramesProportionFromTheMiddle) {
     SDL_FreeSurface(square);
     Kavro::save("imgPhoto", path);
 
-    record()[kCurrentRoom] = HelloWorld::kFamilyRoom;
+    record()[recordSlot::currentRoom] = HelloWorld::kFamilyRoom;
     ASSERT_NE(openRoom(), nullptr);
     ASSERT_NE(room->photoSprite, nullptr);
     const engine::Rect part = room->photoSprite->textureRect();

@@ -60,18 +60,18 @@ TEST_F(Touches, TheItemFollowsTheFingerFromTheFifthMoveOnly) {
 }
 
 TEST_F(Touches, TappingTheLampSwitchesItEvenAfterFourMoves) {
-    record()[kCurrentRoom] = HelloWorld::kBedroom;
-    record()[kEnergy] = 40;
+    record()[recordSlot::currentRoom] = HelloWorld::kBedroom;
+    record()[recordSlot::needEnergy] = 40;
     ASSERT_NE(openRoom(), nullptr);
     drag(kBottomItem, kBottomItem + engine::Vec2(3, 3), 4);
-    EXPECT_EQ(record()[kSleepState], 1);
+    EXPECT_EQ(record()[recordSlot::sleepState], 1);
     EXPECT_EQ(soundCount("sound/sfxLampu.mp3"), 1);
     tap(kBottomItem);
-    EXPECT_EQ(record()[kSleepState], 0);
+    EXPECT_EQ(record()[recordSlot::sleepState], 0);
 }
 
 TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
-    record()[kCurrentRoom] = HelloWorld::kBathroom;
+    record()[recordSlot::currentRoom] = HelloWorld::kBathroom;
     ASSERT_NE(openRoom(), nullptr);
     const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
     down(head);
@@ -87,7 +87,7 @@ TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
 }
 
 TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
-    record()[kCurrentRoom] = HelloWorld::kBathroom;
+    record()[recordSlot::currentRoom] = HelloWorld::kBathroom;
     ASSERT_NE(openRoom(), nullptr);
     const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
     down(head);
@@ -118,15 +118,15 @@ TEST_F(Touches, TheBellyTickles) {
 }
 
 TEST_F(Touches, ASleepingPetDoesNotFollowTheFinger) {
-    record()[kCurrentRoom] = HelloWorld::kBedroom;
-    record()[kSleepState] = 1;
-    record()[kEnergy] = 40;
+    record()[recordSlot::currentRoom] = HelloWorld::kBedroom;
+    record()[recordSlot::sleepState] = 1;
+    record()[recordSlot::needEnergy] = 40;
     ASSERT_NE(openRoom(), nullptr);
     down({100, 600});
     EXPECT_FALSE(room->eyesFollowing);
     up({100, 600});
 
-    record()[kSleepState] = 0;
+    record()[recordSlot::sleepState] = 0;
     down({100, 600});
     EXPECT_TRUE(room->eyesFollowing);
     up({100, 600});

@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Host.h"
@@ -21,28 +22,6 @@
 #include <string>
 
 namespace room_care_test {
-
-// Record slots the care actions read and write.
-enum Slot {
-    kCoins = 3,
-    kCurrentRoom = 4,
-    kLastSeenMinute = 5,
-    kFood = 6,
-    kEnergy = 7,
-    kHealth = 8,
-    kFun = 9,
-    kSleepState = 13,
-    kDirtClock = 16,
-    kDrinkPace = 21,
-    kSelectedMilk = 28,
-    kSoapColour = 29,
-    kSelectedPotion = 30,
-    kTutorialStep = 16377,
-    kMilkCount = 16623,
-    kFullHealthCount = 16624,
-    kBathCount = 16625,
-    kFullEnergyCount = 16626,
-};
 
 // Tags of the signs.
 enum Tag {
@@ -69,19 +48,19 @@ protected:
     /// A content pet in the kitchen, clean, awake, with no clock time to catch up on.
     void settle() {
         int* r = record();
-        r[kLastSeenMinute] = hostMinute;
-        r[kFood] = r[kEnergy] = r[kHealth] = r[kFun] = 80;
-        r[kSleepState] = 0;
-        r[kDirtClock] = -500;
-        r[kDrinkPace] = 0;
-        r[kCurrentRoom] = 43;
+        r[recordSlot::lastSeenMinute] = hostMinute;
+        r[recordSlot::needFood] = r[recordSlot::needEnergy] = r[recordSlot::needHealth] = r[recordSlot::needFun] = 80;
+        r[recordSlot::sleepState] = 0;
+        r[recordSlot::dirtClock] = -500;
+        r[recordSlot::drinkPace] = 0;
+        r[recordSlot::currentRoom] = 43;
         r[17025] = 0;  // not back from a game
-        r[kTutorialStep] = 2;  // the tutorial is done
+        r[recordSlot::tutorialStep] = 2;  // the tutorial is done
         for (int id = 103; id <= 110; ++id) r[id] = 0;
         for (int id = 171; id <= 180; ++id) r[id] = 0;
-        for (int k = kMilkCount; k <= kFullEnergyCount; ++k) r[k] = 0;
+        for (int k = recordSlot::milkCount; k <= recordSlot::fullEnergyCount; ++k) r[k] = 0;
         for (int k = 16629; k <= 16963; ++k) r[k] = 0;  // no achievement earned, none pending
-        r[kCoins] = 100;
+        r[recordSlot::coins] = 100;
     }
 
     /// Builds the room scene with the record as it stands and runs it for a frame.

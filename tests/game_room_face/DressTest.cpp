@@ -6,21 +6,14 @@
 
 using namespace face_test;
 
-namespace {
-
-constexpr int kWornHair = 83, kWornClothes = 84, kWornShoes = 86, kWornHat = 88, kWornGlasses = 89;
-constexpr int kWornTops = 90, kWornShirt = 91;
-
-}  // namespace
-
 TEST_F(FaceTest, EachLayerHangsWhereItBelongs) {
-    record()[kWornHair] = 770 + 40 * 3;
-    record()[kWornClothes] = 650;
-    record()[kWornShoes] = 4772;
-    record()[kWornHat] = 5573;
-    record()[kWornGlasses] = 7974;
-    record()[kWornTops] = 13976;
-    record()[kWornShirt] = 9975;
+    record()[recordSlot::wornHair] = 770 + 40 * 3;
+    record()[recordSlot::wornClothes] = 650;
+    record()[recordSlot::wornShoes] = 4772;
+    record()[recordSlot::wornHat] = 5573;
+    record()[recordSlot::wornGlasses] = 7974;
+    record()[recordSlot::wornTops] = 13976;
+    record()[recordSlot::wornShirt] = 9975;
     enterRoom();
     room->editPomel();
 
@@ -68,7 +61,7 @@ TEST_F(FaceTest, EachLayerHangsWhereItBelongs) {
     EXPECT_FALSE(room->leftShoe->isFlipX());
 
     // Taking the hat off removes it and leaves the hair uncut.
-    record()[kWornHat] = 5572;
+    record()[recordSlot::wornHat] = 5572;
     room->editParts(7);
     EXPECT_EQ(room->hatSprite.get(), nullptr);
     EXPECT_EQ(room->hairSprite->getParent(), room->faceNode.get());
@@ -101,7 +94,7 @@ TEST_F(FaceTest, TheLimbsSwingSlowerInSleepAndHoldStillWhenPaused) {
     seconds(0.5f);
     EXPECT_NE(room->leftHandNode->getRotation(), held);
 
-    record()[kSleepState] = 1;
+    record()[recordSlot::sleepState] = 1;
     room->editParts(3);
     room->editParts(6);
     const float from = room->leftHandNode->getRotation();
@@ -113,7 +106,7 @@ TEST_F(FaceTest, TheLimbsSwingSlowerInSleepAndHoldStillWhenPaused) {
 TEST_F(FaceTest, AsleepTheEyesAreNotRedressed) {
     enterRoom();
     engine::Sprite* iris = room->leftEye;
-    record()[kSleepState] = 1;
+    record()[recordSlot::sleepState] = 1;
     room->editParts(12);
     EXPECT_EQ(room->leftEye.get(), iris);
 }

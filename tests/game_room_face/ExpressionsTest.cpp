@@ -52,7 +52,7 @@ TEST_F(FaceTest, StandingExpressionsHold) {
     EXPECT_EQ(room->expression, 5);
     EXPECT_EQ(room->eyeState, 8);
 
-    record()[kSleepState] = 1;
+    record()[recordSlot::sleepState] = 1;
     room->expressPomel(4);
     EXPECT_EQ(room->eyeState, 7);
     EXPECT_EQ(room->mouthState, 8);
@@ -63,7 +63,7 @@ TEST_F(FaceTest, StandingExpressionsHold) {
 TEST_F(FaceTest, AnExpressionEndingInTheDarkGoesBackToSleep) {
     enterRoom();
     room->expressPomel(2);
-    record()[kSleepState] = 1;  // the lamp went off meanwhile
+    record()[recordSlot::sleepState] = 1;  // the lamp went off meanwhile
     seconds(2.1f);
     EXPECT_EQ(room->expression, 4);
     EXPECT_EQ(room->eyeState, 7);
@@ -113,7 +113,7 @@ TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
         bool menuOpen;
     };
     const Case cases[] = {
-        {"hungry", kFood, 0, false}, {"sleepy", kEnergy, 0, false}, {"bored", kFun, 0, false},
+        {"hungry", recordSlot::needFood, 0, false}, {"sleepy", recordSlot::needEnergy, 0, false}, {"bored", recordSlot::needFun, 0, false},
         {"asleep", -1, 1, false},    {"lamp off, awake", -1, 2, false}, {"menu open", -1, 0, true},
     };
     for (const Case& c : cases) {
@@ -122,7 +122,7 @@ TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
         engine::AudioEngine::resetShared();
         healthyAwake();
         if (c.need >= 0) record()[c.need] = 10;
-        record()[kSleepState] = c.sleepState;
+        record()[recordSlot::sleepState] = c.sleepState;
         room->overlayMode = c.menuOpen;
         const int expression = room->expression;
         room->ticklePomel(25);
@@ -134,7 +134,7 @@ TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
     }
     // A sick pet still laughs.
     enterRoom();
-    record()[kHealth] = 10;
+    record()[recordSlot::needHealth] = 10;
     room->ticklePomel(23);
     EXPECT_TRUE(room->tickleActive);
 }

@@ -53,7 +53,7 @@ TEST_F(FaceTest, NoBlinkWhileAsleepOrShowingAnExpression) {
     room->expression = 3;
     EXPECT_TRUE(blinkFrames(room, 10 * 60).empty());
     room->expression = 0;
-    record()[kSleepState] = 1;
+    record()[recordSlot::sleepState] = 1;
     EXPECT_TRUE(blinkFrames(room, 10 * 60).empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(FaceTest, OpeningOpenEyesChangesNothingUnlessARebuildIsForced) {
 
 TEST_F(FaceTest, ASleepyPetKeepsItsEyesOpenUnderLids) {
     enterRoom();
-    record()[kEnergy] = 20;
+    record()[recordSlot::needEnergy] = 20;
     room->funcChangeEyes(2);
     EXPECT_EQ(room->eyeState, 1);
     ASSERT_NE(room->leftSleepyEye, nullptr);
@@ -129,7 +129,7 @@ TEST_F(FaceTest, ASleepyPetKeepsItsEyesOpenUnderLids) {
     EXPECT_EQ(room->leftSleepyEye->getPosition(), engine::Vec2(-30, 70.5f));
     EXPECT_EQ(room->leftSleepyEye->getZOrder(), 60);
 
-    record()[kHealth] = 10;  // and sick
+    record()[recordSlot::needHealth] = 10;  // and sick
     room->funcChangeEyes(1);
     EXPECT_EQ(image(room->leftSleepyEye), "basic/eyes_6_12.png");
     EXPECT_EQ(image(room->rightSleepyEye), "basic/eyes_6_12.png");
@@ -140,7 +140,7 @@ TEST_F(FaceTest, ASleepyPetKeepsItsEyesOpenUnderLids) {
     EXPECT_EQ(room->leftSleepyEye->getOpacity(), 0);
 
     // Rested again, the lids go.
-    record()[kEnergy] = 100;
+    record()[recordSlot::needEnergy] = 100;
     room->funcChangeEyes(1);
     EXPECT_EQ(room->leftSleepyEye, nullptr);
     EXPECT_EQ(room->rightSleepyEye, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
 #include "support/HeadlessGameTest.h"
@@ -23,7 +24,6 @@ namespace face_test {
 
 class FaceTest : public testing_support::HeadlessGameTest {
 protected:
-    static constexpr int kFood = 6, kEnergy = 7, kHealth = 8, kFun = 9, kSleepState = 13;
 
     void SetUp() override {
         HeadlessGameTest::SetUp();
@@ -35,8 +35,8 @@ protected:
 
 
     static void healthyAwake() {
-        for (int need = kFood; need <= kFun; ++need) record()[need] = 100;
-        record()[kSleepState] = 0;
+        for (int need = recordSlot::needFood; need <= recordSlot::needFun; ++need) record()[need] = 100;
+        record()[recordSlot::sleepState] = 0;
     }
 
     /// A room scene, entered and run for 0.1 s (past the blink it starts with), with the needs

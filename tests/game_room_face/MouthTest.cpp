@@ -21,8 +21,8 @@ TEST_F(FaceTest, TheRestingMouthFollowsTheNeeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mouth);
         room->funcChangeMouth(2);  // away from rest first
-        record()[kFood] = c.food;
-        record()[kFun] = c.fun;
+        record()[recordSlot::needFood] = c.food;
+        record()[recordSlot::needFun] = c.fun;
         room->funcChangeMouth(1);
         EXPECT_EQ(room->mouthState, c.mouth);
         seconds(0.1f);
