@@ -12,9 +12,7 @@
 #include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
-#include "game/services/RoomHooks.h"
 #include "game/services/SlidingMenuGrid.h"
-#include "game/stage/SceneFactory.h"
 
 HelloWorld* thisScene = nullptr;
 
@@ -30,21 +28,6 @@ const char* const kRoomSounds[] = {
     "sound/sfxMinum3kali.mp3",   "sound/eps17_2.mp3",       "sound/eps3_3.mp3",
     "sound/eps3_8.mp3",          "sound/eps3_5.mp3",        "sound/eps3_6.mp3",
 };
-
-/// The host's callbacks reach whichever room refreshed last; none while no room lives.
-void installRoomHooks() {
-    RoomHooks& hooks = roomHooks();
-    hooks.showDonePurchase = [](int pack) {
-        if (thisScene) thisScene->showDonePurchase(pack);
-    };
-    hooks.editUI = [] {
-        if (thisScene) thisScene->editUI();
-    };
-    hooks.timerRefreshRoom = [] {
-        if (thisScene) thisScene->timerRefreshRoom();
-    };
-    stageScenes::setRoomScene(&HelloWorld::scene);
-}
 
 }  // namespace
 
@@ -73,7 +56,6 @@ bool HelloWorld::init() {
     if (!engine::Layer::init()) return false;
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    installRoomHooks();
 
     for (const char* sound : kRoomSounds) Kavro::cacheSound(sound);
 
