@@ -63,13 +63,10 @@ bool HelloWorld::init() {
     roomLabel = nullptr;
     eyeScale = 1.0f;
     eyeBaseScale = 1.0f;
-    moveCount = 0;
     expression = -1;
     eyeState = 0;
     mouthState = 0;
     eyesFollowing = tickleActive = false;
-    dragging = itemDraggable = false;
-    dragStart = engine::Vec2(0, 0);
     lastMenu = -1;
     storedPrevMenu = -1;
     shopMode = false;

@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/TextFieldDelegate.h"
 #include "engine/nodes/Sprite.h"
+#include "game/room/DragGesture.h"
 #include "game/stage/kavro_stage.h"
 
 #include <string>
@@ -279,13 +280,6 @@ public:
     bool tickleActive = false;
 
     // --- Touches ------------------------------------------------------------------------------------
-    int moveCount = 0;
-    bool dragging = false;
-    bool itemDraggable = false;
-    /// bottomItem, or in the bathroom roomButton (the shower head).
-    engine::RefPtr<engine::Sprite> draggedSprite;
-    engine::Vec2 dragStart;
-    engine::Vec2 dragOrigin;
     engine::Vec2 showerPoint;
     unsigned int showerSoundId = 0;
     unsigned int soapSoundId = 0;
@@ -354,9 +348,17 @@ public:
     engine::RefPtr<engine::Sprite> notEnoughCoins;
     int badgeCount = 0;
 
+    // --- Collaborators -------------------------------------------------------------------------------
+    /// The touch in progress: tap, drag or swipe, and the item in hand (bottomItem, or in the
+    /// bathroom roomButton, the shower head).
+    DragGesture& drag() { return dragGesture; }
+
 protected:
     HelloWorld() = default;
     ~HelloWorld() override;
+
+private:
+    DragGesture dragGesture;
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

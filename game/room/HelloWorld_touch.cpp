@@ -1,6 +1,6 @@
-// The room's three touch handlers: a touch is a tap when it moved at most four times; from the fifth
-// move on it drags the usable item (or the shower head), and its end after five or more moves drops
-// it. Only the first touch of an event counts.
+// The room's touch handlers: the gesture (DragGesture) tells a tap from a drag and a swipe; these
+// decide what picking up, moving and dropping do in each room. Only the first touch of an event
+// counts.
 
 #include "game/room/HelloWorld.h"
 
@@ -33,25 +33,19 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
-    moveCount = 0;
+    dragGesture.touchBegan();
     if (popupShown || !tutorialTouch(e)) return;
     if (slideGrid) slideGrid->TouchBegan(p);
 
     const int room = record()[recordSlot::currentRoom];
-    if (e && e == roomButton.get() && itemDraggable && room == kBathroom && !dragging) {
+    if (e && e == roomButton.get() && room == kBathroom && dragGesture.canPickUp()) {
         showerSoundId = Kavro::playSound("sound/sfxShower.mp3", true);
-        dragging = true;
-        dragStart = p;
-        draggedSprite = roomButton;
-        dragOrigin = roomButton->getPosition();
+        dragGesture.pickUp(roomButton, p);
         animationPomelin(false);
         funcChangeEyes(8);
         schedule("loopShower", [this](float dt) { loopShower(dt); }, 0.02f);
-    } else if (e && e == bottomItem.get() && itemDraggable && !dragging) {
-        dragging = true;
-        dragStart = p;
-        draggedSprite = bottomItem;
-        dragOrigin = bottomItem->getPosition();
+    } else if (e && e == bottomItem.get() && dragGesture.canPickUp()) {
+        dragGesture.pickUp(bottomItem, p);
         animationPomelin(false);
         if (room == kBathroom) {
             soapSoundId = Kavro::playSound("sound/sfxSabun.mp3", true);
@@ -73,26 +67,26 @@ void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
-    moveCount += 1;
+    dragGesture.touchMoved();
     if (popupShown || !tutorialTouch(e)) return;
 
-    if (moveCount > 4) {
+    if (dragGesture.isPastTap()) {
         if (slideGrid) {
             slideGrid->TouchMoved(p);
-        } else if (dragging && itemDraggable && draggedSprite) {
-            draggedSprite->setPosition(p - dragStart + dragOrigin);
-            draggedSprite->stopAllActions();
-            if (record()[recordSlot::currentRoom] == kBathroom) {
-                if (draggedSprite == roomButton) {
-                    showerPoint = p;
-                } else if (draggedSprite == bottomItem && p.y >= kScrubLine && moveCount % 5 == 0) {
-                    scrubPomel(p);
-                }
+        } else if (dragGesture.follow(p) && record()[recordSlot::currentRoom] == kBathroom) {
+            engine::Sprite* held = dragGesture.getDraggedSprite();
+            if (held == roomButton.get()) {
+                showerPoint = p;
+            } else if (held == bottomItem.get() && p.y >= kScrubLine &&
+                       dragGesture.isOnEveryMove(DragGesture::kScrubEveryMoves)) {
+                scrubPomel(p);
             }
         }
     }
 
-    if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get() && moveCount % 3 == 0) eyesFollowMouse(p);
+    if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get() &&
+        dragGesture.isOnEveryMove(DragGesture::kFollowEveryMoves))
+        eyesFollowMouse(p);
 }
 
 void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
@@ -103,14 +97,14 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     unschedule("loopShower");
     animationPomelin(true);
 
-    if (moveCount > 4 && slideGrid) {
+    if (dragGesture.isPastTap() && slideGrid) {
         if (selectedButton) {
             buttonGoNormal(selectedButton);
             selectedButton = nullptr;
         }
         slideGrid->TouchEnded(p);
         refreshPageSlider();
-        if (moveCount > 9) return;  // a swipe is not a tap
+        if (dragGesture.isSwipe()) return;
     }
 
     engine::Sprite* e = initButton(p);
@@ -129,9 +123,7 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
         eyesFollowing = false;
     }
 
-    if (dragging && moveCount >= 5) {
-        dragging = false;
-        if (draggedSprite) draggedSprite->setPosition(dragOrigin);
+    if (dragGesture.drop()) {
         if (p.y < kDropLine) return;
         switch (r[recordSlot::currentRoom]) {
             case kKitchen: actionMilk(r[recordSlot::selectedMilk]); break;
@@ -176,9 +168,4 @@ void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
     }
 }
 
-void HelloWorld::resetDraggedItem() {
-    if (!dragging || moveCount < 5) return;
-    dragging = false;
-    if (draggedSprite) draggedSprite->setPosition(dragOrigin);
-    draggedSprite = nullptr;
-}
+void HelloWorld::resetDraggedItem() { dragGesture.putBack(); }
