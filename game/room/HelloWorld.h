@@ -15,6 +15,7 @@
 #include "engine/input/TextFieldDelegate.h"
 #include "engine/nodes/Sprite.h"
 #include "game/room/DragGesture.h"
+#include "game/room/TopBar.h"
 #include "game/stage/kavro_stage.h"
 
 #include <string>
@@ -226,11 +227,6 @@ public:
     engine::RefPtr<engine::Sprite> wallpaperButton;
     /// One bullet per room: family room, bathroom, kitchen, medic room, bedroom.
     engine::RefPtr<engine::Sprite> pageBullets[5];
-    /// Covers of the food, energy, health and fun bars.
-    engine::RefPtr<engine::Sprite> barCovers[4];
-    engine::RefPtr<engine::Sprite> levelCover;
-    engine::RefPtr<engine::LabelBMFont> coinLabel;
-    engine::RefPtr<engine::LabelBMFont> levelLabel;
     engine::RefPtr<engine::Sprite> shade;
     engine::RefPtr<engine::Sprite> petShadow;
     engine::RefPtr<engine::Sprite> notepadIcon;
@@ -352,6 +348,8 @@ public:
     /// The touch in progress: tap, drag or swipe, and the item in hand (bottomItem, or in the
     /// bathroom roomButton, the shower head).
     DragGesture& drag() { return dragGesture; }
+    /// The need bars, coins and level badge.
+    TopBar& topBar() { return bar; }
 
 protected:
     HelloWorld() = default;
@@ -359,6 +357,7 @@ protected:
 
 private:
     DragGesture dragGesture;
+    TopBar bar;
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

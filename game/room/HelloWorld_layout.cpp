@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kBarX[4] = {158, 216, 274, 332};
-const char* const kBarImages[4] = {"ui/barFood.png", "ui/barEnergy.png", "ui/barHealth.png", "ui/barFun.png"};
 constexpr float kBulletX[5] = {195, 215, 235, 255, 275};
 
 void addButton(kavro_stage::SpriteList& buttons, engine::Sprite* sprite) {
@@ -19,20 +17,11 @@ void addButton(kavro_stage::SpriteList& buttons, engine::Sprite* sprite) {
 
 }  // namespace
 
-void HelloWorld::buildTopBar() {
-    addSprite("ui/bgTop.png", 240, 762.5f, 1002);
-    for (int i = 0; i < 4; ++i) {
-        addSprite(kBarImages[i], kBarX[i], 759, 1005);
-        barCovers[i] = addSprite("ui/barUpper.png", kBarX[i], 780, 1007);
-        if (barCovers[i]) barCovers[i]->setAnchorPoint(engine::Vec2(0.5f, 1));
-    }
-    addSprite("ui/iconGold.png", 64.5f, 766, 1005);
-    coinLabel = addBMfont("000", "fonts/fntHelvetica_20.fnt", 110, 756, 1006, staRight);
-    addSprite("ui/iconLevel.png", 423.5f, 763.5f, 1005);
-    levelLabel = addBMfont("0", "fonts/fntHobo_28_yellow.fnt", 425.5f, 764.5f, 1009, staCenter);
-    levelCover = addSprite("ui/iconLevel2.png", 423.5f, 792, 1007);
-    if (levelCover) levelCover->setAnchorPoint(engine::Vec2(0.5f, 1));
-}
+void HelloWorld::buildTopBar() { bar.build(*this); }
+
+void HelloWorld::editUI() { bar.refresh(); }
+
+void HelloWorld::editBarTop(engine::Sprite* cover, int value) { bar.showValue(cover, value); }
 
 void HelloWorld::buildRoomControls() {
     addSprite("ui/bgBottom.png", 240, 38, 12);

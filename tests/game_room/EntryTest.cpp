@@ -16,7 +16,7 @@ TEST_F(Entry, TheRoomOpensInTheSavedRoomWithItsTitleBulletAndLabels) {
     EXPECT_EQ(room->roomShown, HelloWorld::kMedicRoom);
     EXPECT_EQ(text(room->roomLabel), "Medic");
     EXPECT_EQ(text(room->shopLabel), "Shop");
-    EXPECT_EQ(text(room->coinLabel), "100");
+    EXPECT_EQ(text(room->topBar().getCoinLabel()), "100");
     EXPECT_EQ(image(room->pageBullets[3]), "ui/point2.png");  // the medic room's bullet is lit
     for (int other : {0, 1, 2, 4}) EXPECT_EQ(image(room->pageBullets[other]), "ui/point1.png") << other;
     EXPECT_EQ(thisScene, room);
@@ -77,13 +77,13 @@ TEST_F(TopBar, CoversHideWhatIsMissingAndTheLabelsShowCoinsAndLevel) {
     record()[1] = 150;  // experience still above a level while level-ups are pending
     ASSERT_NE(openRoom(), nullptr);
     room->editUI();
-    EXPECT_FLOAT_EQ(room->barCovers[0]->textureRect().size.height, 0);
-    EXPECT_FLOAT_EQ(room->barCovers[1]->textureRect().size.height, 21.5f);
-    EXPECT_FLOAT_EQ(room->barCovers[2]->textureRect().size.height, 43);
-    EXPECT_EQ(room->barCovers[1]->getAnchorPoint(), engine::Vec2(0.5f, 1));
-    EXPECT_FLOAT_EQ(room->levelCover->textureRect().size.height, 0) << "never a rectangle of negative height";
-    EXPECT_EQ(text(room->coinLabel), "1,234,567");
-    EXPECT_EQ(text(room->levelLabel), "12");
+    EXPECT_FLOAT_EQ(room->topBar().getBarCover(0)->textureRect().size.height, 0);
+    EXPECT_FLOAT_EQ(room->topBar().getBarCover(1)->textureRect().size.height, 21.5f);
+    EXPECT_FLOAT_EQ(room->topBar().getBarCover(2)->textureRect().size.height, 43);
+    EXPECT_EQ(room->topBar().getBarCover(1)->getAnchorPoint(), engine::Vec2(0.5f, 1));
+    EXPECT_FLOAT_EQ(room->topBar().getLevelCover()->textureRect().size.height, 0) << "never a rectangle of negative height";
+    EXPECT_EQ(text(room->topBar().getCoinLabel()), "1,234,567");
+    EXPECT_EQ(text(room->topBar().getLevelLabel()), "12");
 }
 
 }  // namespace

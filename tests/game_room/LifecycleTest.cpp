@@ -14,14 +14,14 @@ using Lifecycle = RoomTest;
 TEST_F(Lifecycle, TheMinuteRefreshCatchesUpWithTheHostClock) {
     record()[recordSlot::needFood] = record()[recordSlot::needEnergy] = record()[recordSlot::needHealth] = record()[recordSlot::needFun] = 100;
     ASSERT_NE(openRoom(), nullptr);
-    const float coverBefore = room->barCovers[0]->textureRect().size.height;
+    const float coverBefore = room->topBar().getBarCover(0)->textureRect().size.height;
     hostMinute += 600;
     seconds(60.5f);  // the refresh runs every 60 s, then waits 1 s
     EXPECT_EQ(record()[recordSlot::needFood], 100) << "nothing before the delay";
     seconds(1.0f);
     EXPECT_LT(record()[recordSlot::needFood], 100);
     EXPECT_EQ(record()[recordSlot::lastSeenMinute], hostMinute);
-    EXPECT_GT(room->barCovers[0]->textureRect().size.height, coverBefore) << "the food bar shows the drop";
+    EXPECT_GT(room->topBar().getBarCover(0)->textureRect().size.height, coverBefore) << "the food bar shows the drop";
 }
 
 TEST_F(Lifecycle, ComingBackToTheRoomAppliesTheTimeAwayOneSecondLater) {
