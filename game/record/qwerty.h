@@ -33,7 +33,9 @@ public:
     /// Reads the record back from "saveData" (field by field, damaged texts included).
     void loadData();
 
-    // Access (no bounds checks: indices are 0..19999)
+    // Access. Indices are 0..19999: debug and sanitizer builds stop at any other with a message
+    // (checkIndex); release builds trust the caller.
+    static void checkIndex(int k);
     static int dataGet(int k);
     static void dataSet(int k, int v);
     static void dataIncrement(int k, int n);

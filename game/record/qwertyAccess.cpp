@@ -7,29 +7,50 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 
-int qwerty::dataGet(int k) { return sharedQwerty()->record[k]; }
+void qwerty::checkIndex([[maybe_unused]] int k) {
+#if !defined(NDEBUG) || defined(POMELIN_CHECKED)
+    if (k >= 0 && k < kRecordSize) return;
+    std::fprintf(stderr, "record index %d outside 0..%d\n", k, kRecordSize - 1);
+    std::abort();
+#endif
+}
 
-void qwerty::dataSet(int k, int v) { sharedQwerty()->record[k] = v; }
+int qwerty::dataGet(int k) {
+    checkIndex(k);
+    return sharedQwerty()->record[k];
+}
+
+void qwerty::dataSet(int k, int v) {
+    checkIndex(k);
+    sharedQwerty()->record[k] = v;
+}
 
 void qwerty::dataIncrement(int k, int n) {
+    checkIndex(k);
     int& entry = sharedQwerty()->record[k];
     entry = wrappingAdd(entry, n);
 }
 
 void qwerty::dataDecrement(int k, int n) {
+    checkIndex(k);
     int& entry = sharedQwerty()->record[k];
     entry = wrappingSubtract(entry, n);
     if (entry < 0) entry = 0;
 }
 
 void qwerty::achievementCheck(int k, int flag, int threshold) {
+    checkIndex(k);
+    checkIndex(flag);
     int* record = sharedQwerty()->record;
     if (record[k] >= threshold && record[flag] == 0) record[flag] = 1;
 }
 
 void qwerty::dataAchievement(int k, int firstFlag, int skip) {
     static const int ladder[7] = {2, 10, 50, 100, 500, 1000, 5000};
+    checkIndex(k);
     int& counter = sharedQwerty()->record[k];
     counter = wrappingAdd(counter, 1);
     if (skip != 0) return;

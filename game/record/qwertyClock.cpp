@@ -16,6 +16,7 @@ int pointsFor(int minutes, double rate) { return static_cast<int>(minutes * rate
 }  // namespace
 
 void qwerty::editStatus(int k, int delta) {
+    checkIndex(k);
     long long value = static_cast<long long>(record[k]) + delta;
     if (value < 0) value = 0;
     if (value > 100) value = 100;

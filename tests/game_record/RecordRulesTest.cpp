@@ -1,4 +1,5 @@
-// The record's two compound rules: crediting coins, and what a category shows while an item is tried on.
+// The record's two compound rules (crediting coins, and what a category shows while an item is tried
+// on) and the index check of debug and sanitizer builds.
 
 #include "RecordFixture.h"
 
@@ -33,4 +34,14 @@ TEST_F(RecordTest, ATriedOnItemInTheRangeIsShownInsteadOfTheChosenOne) {
     EXPECT_EQ(qwerty::shownItem(303, 353, 304), 304);  // tried on in another category
     record[recordSlot::previewItem] = -1;
     EXPECT_EQ(qwerty::shownItem(253, 302, 255), 255);
+}
+
+TEST(RecordIndexDeathTest, AnIndexOutsideTheRecordStopsACheckedBuild) {
+#if !defined(NDEBUG) || defined(POMELIN_CHECKED)
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(qwerty::checkIndex(qwerty::kRecordSize), "record index 20000 outside 0..19999");
+    EXPECT_DEATH(qwerty::checkIndex(-1), "record index -1 outside");
+#else
+    GTEST_SKIP() << "release builds do not check record indices";
+#endif
 }
