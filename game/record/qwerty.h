@@ -19,6 +19,8 @@ class Sprite;
 class qwerty : public engine::Node, public qwertyCatalog {
 public:
     static constexpr int kRecordSize = 20000;
+    /// Tag of the untinted overlay ("_ext" picture) the resolvers put on a part.
+    static constexpr int kOverlayTag = 401;
 
     /// The single instance, created (loaded or made new) on the first call, never destroyed.
     static qwerty* sharedQwerty();

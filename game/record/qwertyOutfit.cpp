@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kOverlayTag = 401;
 constexpr int kOverlayZ = 2;
 
 struct Category {
@@ -63,7 +62,7 @@ void addOverlay(engine::Sprite* sprite, const std::string& file, engine::Vec2 po
     engine::Sprite* overlay = engine::Sprite::create(file);
     if (!overlay) return;
     overlay->setPosition(position);
-    sprite->addChild(overlay, kOverlayZ, kOverlayTag);
+    sprite->addChild(overlay, kOverlayZ, qwerty::kOverlayTag);
 }
 
 /// Shoes, hats, glasses, shirts and tops: blocks of 40 after the first (bare or empty) id, a base

@@ -61,12 +61,6 @@ bool HelloWorld::init() {
 
     roomShown = -1;
     roomLabel = nullptr;
-    eyeScale = 1.0f;
-    eyeBaseScale = 1.0f;
-    expression = -1;
-    eyeState = 0;
-    mouthState = 0;
-    eyesFollowing = tickleActive = false;
     lastMenu = -1;
     storedPrevMenu = -1;
     shopMode = false;

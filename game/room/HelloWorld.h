@@ -15,6 +15,7 @@
 #include "engine/input/TextFieldDelegate.h"
 #include "engine/nodes/Sprite.h"
 #include "game/room/DragGesture.h"
+#include "game/room/PetFace.h"
 #include "game/room/TopBar.h"
 #include "game/stage/kavro_stage.h"
 
@@ -238,21 +239,8 @@ public:
     engine::RefPtr<engine::Sprite> rug;
 
     // --- The pet ------------------------------------------------------------------------------------
-    engine::RefPtr<engine::Node> faceNode;
     engine::RefPtr<engine::Node> leftHandNode;
     engine::RefPtr<engine::Node> rightHandNode;
-    engine::RefPtr<engine::Sprite> faceSprite;
-    engine::RefPtr<engine::Sprite> leftEyebrow;
-    engine::RefPtr<engine::Sprite> rightEyebrow;
-    engine::RefPtr<engine::Sprite> leftEye;
-    engine::RefPtr<engine::Sprite> rightEye;
-    engine::RefPtr<engine::Sprite> leftEyeBase;
-    engine::RefPtr<engine::Sprite> rightEyeBase;
-    engine::RefPtr<engine::Sprite> leftSleepyEye;
-    engine::RefPtr<engine::Sprite> rightSleepyEye;
-    engine::RefPtr<engine::Sprite> leftBlush;
-    engine::RefPtr<engine::Sprite> rightBlush;
-    engine::RefPtr<engine::Sprite> mouth;
     engine::RefPtr<engine::Sprite> hairSprite;
     engine::RefPtr<engine::Sprite> hairExtSprite;
     engine::RefPtr<engine::Sprite> hatSprite;
@@ -267,13 +255,6 @@ public:
     engine::RefPtr<engine::Sprite> rightShoe;
     /// Foam sprites on the pet; tag above 99 while not rinsed.
     SpriteList foamList;
-    float eyeScale = 0;
-    float eyeBaseScale = 0;
-    int expression = 0;
-    int eyeState = 0;
-    int mouthState = 0;
-    bool eyesFollowing = false;
-    bool tickleActive = false;
 
     // --- Touches ------------------------------------------------------------------------------------
     engine::Vec2 showerPoint;
@@ -350,6 +331,8 @@ public:
     DragGesture& drag() { return dragGesture; }
     /// The need bars, coins and level badge.
     TopBar& topBar() { return bar; }
+    /// The pet's face: its parts and its state.
+    PetFace& face() { return petFace; }
 
 protected:
     HelloWorld() = default;
@@ -358,6 +341,7 @@ protected:
 private:
     DragGesture dragGesture;
     TopBar bar;
+    PetFace petFace{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

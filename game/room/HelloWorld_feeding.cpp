@@ -88,8 +88,7 @@ void HelloWorld::timerActionMilk(float) {
     setTouchEnabled(true);
     stage->removeChildByTag(kTagBottle);
     expressPomel(6);
-    for (engine::Node* eyebrow : {static_cast<engine::Node*>(leftEyebrow), static_cast<engine::Node*>(rightEyebrow)})
-        if (eyebrow) eyebrow->setPositionY(eyebrow->getPositionY() + 3);
+    petFace.liftEyebrows(3);
     if (engine::Sprite* full = addSprite("basic/full.png", 281, 282, 90)) {
         full->setOpacity(0);
         full->runAction(engine::Sequence::create(
@@ -132,7 +131,7 @@ void HelloWorld::usePotion(int potionId) {
             break;
         case 173:
             pet->editStatus(recordSlot::needEnergy, 100);
-            eyeState = 9999;
+            petFace.forgetEyeState();
             experience = Kavro::randomKavro(4, 7);
             if (record[recordSlot::needEnergy] > 99) {
                 engine::log("dbStatusHealthy");
@@ -148,7 +147,7 @@ void HelloWorld::usePotion(int potionId) {
             for (int need : {recordSlot::needFood, recordSlot::needEnergy, recordSlot::needHealth, recordSlot::needFun}) pet->editStatus(need, 100);
             isSick();
             isHungry();
-            eyeState = 9999;
+            petFace.forgetEyeState();
             experience = Kavro::randomKavro(3, 6);
             qwerty::dataAchievement(recordSlot::fullHealthCount, recordSlot::fullHealthFirstFlag, 0);
             qwerty::dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);

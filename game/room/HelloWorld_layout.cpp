@@ -39,9 +39,7 @@ void HelloWorld::buildRoomControls() {
 }
 
 void HelloWorld::buildPet() {
-    faceNode = engine::Node::create();
-    faceNode->setPosition(239, 312);
-    stage->addChild(faceNode, 75);
+    petFace.buildNode();
     leftHandNode = engine::Node::create();
     leftHandNode->setPosition(197, 312.5f);
     stage->addChild(leftHandNode, 61);
@@ -50,41 +48,11 @@ void HelloWorld::buildPet() {
     stage->addChild(rightHandNode, 61);
     engine::log("sceneMain 5");
 
-    faceSprite = addSpriteTarget(faceNode, "basic/face.png", 0, 0, 0);
-    if (faceSprite) faceSprite->setAnchorPoint(engine::Vec2(0.5f, 0));
-    leftEyebrow = addSpriteTarget(faceNode, "basic/eyebrow.png", -29, 90, 61);
-    rightEyebrow = addSpriteTarget(faceNode, "basic/eyebrow.png", 29, 90, 61);
-    if (rightEyebrow) rightEyebrow->setFlipX(true);
-    engine::log("sceneMain 6");
-
-    for (bool right : {false, true}) {
-        engine::Sprite* iris = qwerty::getEyes();
-        if (iris) {
-            iris->setAnchorPoint(engine::Vec2(0.5f, 0));
-            iris->setPosition(right ? 29 : -29, 24);
-            iris->setFlipX(right);
-            faceNode->addChild(iris, 59);
-        }
-        engine::Sprite* base = addSpriteTarget(faceNode, "basic/eyes_1_0.png", right ? 31 : -31, 26, 58);
-        if (base) {
-            base->setAnchorPoint(engine::Vec2(0.5f, 0));
-            base->setFlipX(right);
-        }
-        engine::Sprite* blush = addSpriteTarget(faceNode, "basic/blush.png", right ? 47 : -47, 25, 55);
-        if (blush) {
-            blush->setOpacity(178);
-            blush->setFlipX(right);
-        }
-        (right ? rightEye : leftEye) = iris;
-        (right ? rightEyeBase : leftEyeBase) = base;
-        (right ? rightBlush : leftBlush) = blush;
-    }
-    mouth = addSpriteTarget(faceNode, "basic/mouth_1.png", 0, 13, 57);
-    engine::log("sceneMain 7");
+    petFace.buildParts();
 
     petShadow = addSprite("basic/shadow.png", 240, 217.5f, 45);
-    expressPomel(0);
-    eyeBlink(this);
+    petFace.expressPomel(0);
+    petFace.eyeBlink(this);
     engine::log("sceneMain 8");
 }
 

@@ -70,12 +70,12 @@ void HelloWorld::timerSoundHungry(engine::Node*) {
 
 void HelloWorld::isSick() {
     if (qwerty::sharedQwerty()->pomelinSick()) {
-        if (faceNode->getChildByTag(kTagRedFace)) return;
-        if (engine::Sprite* redFace = addSpriteTarget(faceNode, "basic/redface.png", 0, 0, 1)) {
+        if (petFace.getParts().faceNode->getChildByTag(kTagRedFace)) return;
+        if (engine::Sprite* redFace = addSpriteTarget(petFace.getParts().faceNode, "basic/redface.png", 0, 0, 1)) {
             redFace->setAnchorPoint(engine::Vec2(0.5f, 0));
             redFace->setTag(kTagRedFace);
         }
-        if (engine::Sprite* nose = addSpriteTarget(faceNode, "basic/flu.png", 8, 34, 58)) {
+        if (engine::Sprite* nose = addSpriteTarget(petFace.getParts().faceNode, "basic/flu.png", 8, 34, 58)) {
             nose->setAnchorPoint(engine::Vec2(0.5f, 1));
             nose->setTag(kTagRunnyNose);
             nose->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -84,11 +84,11 @@ void HelloWorld::isSick() {
         }
         return;
     }
-    engine::Node* redFace = faceNode->getChildByTag(kTagRedFace);
+    engine::Node* redFace = petFace.getParts().faceNode->getChildByTag(kTagRedFace);
     if (!redFace) return;
     redFace->setTag(-1);
     fadeAway(redFace, 0.2f);
-    if (engine::Node* nose = faceNode->getChildByTag(kTagRunnyNose)) {
+    if (engine::Node* nose = petFace.getParts().faceNode->getChildByTag(kTagRunnyNose)) {
         nose->setTag(-1);
         nose->stopAllActions();
         fadeAway(nose, 0.4f);

@@ -30,7 +30,7 @@ void HelloWorld::goSleep(bool lampOff) {
             expressPomel(4);
             redressLimbs(this);
             schedule("sleepZZ", [this](float dt) { sleepZZ(dt); }, 1.2f);
-            if (mouth)
+            if (engine::Sprite* mouth = petFace.getParts().mouth)
                 mouth->runAction(engine::RepeatForever::create(engine::Sequence::create(
                     engine::DelayTime::create(0.73f), engine::ScaleTo::create(1.15f, 1.5f),
                     engine::DelayTime::create(0.11f), engine::ScaleTo::create(0.91f, 1.0f),

@@ -59,7 +59,7 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
 
     if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get()) {
         eyesFollowMouse(p);
-        if (eyeState == 1) funcChangeMouth(2);
+        if (petFace.getState().eyeState == 1) funcChangeMouth(2);
     }
 }
 
@@ -118,9 +118,9 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (r[recordSlot::sleepState] == 1) {
         engine::log("is sleeping");
     } else {
-        engine::log("currentExpress %d", expression);
-        if (expression == 0) expressPomel(0);
-        eyesFollowing = false;
+        engine::log("currentExpress %d", petFace.getState().expression);
+        if (petFace.getState().expression == 0) expressPomel(0);
+        petFace.stopFollowing();
     }
 
     if (dragGesture.drop()) {
@@ -163,8 +163,8 @@ void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
     }
     resetDraggedItem();
     if (record()[recordSlot::sleepState] != 1) {
-        if (expression == 0) expressPomel(0);
-        eyesFollowing = false;
+        if (petFace.getState().expression == 0) expressPomel(0);
+        petFace.stopFollowing();
     }
 }
 

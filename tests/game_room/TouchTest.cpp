@@ -113,8 +113,8 @@ TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
 TEST_F(Touches, TheBellyTickles) {
     ASSERT_NE(openRoom(), nullptr);
     tap({235, 280});
-    EXPECT_EQ(room->expression, 1);
-    EXPECT_TRUE(room->tickleActive);
+    EXPECT_EQ(room->face().getState().expression, 1);
+    EXPECT_TRUE(room->face().getState().tickleActive);
 }
 
 TEST_F(Touches, ASleepingPetDoesNotFollowTheFinger) {
@@ -123,14 +123,14 @@ TEST_F(Touches, ASleepingPetDoesNotFollowTheFinger) {
     record()[recordSlot::needEnergy] = 40;
     ASSERT_NE(openRoom(), nullptr);
     down({100, 600});
-    EXPECT_FALSE(room->eyesFollowing);
+    EXPECT_FALSE(room->face().getState().eyesFollowing);
     up({100, 600});
 
     record()[recordSlot::sleepState] = 0;
     down({100, 600});
-    EXPECT_TRUE(room->eyesFollowing);
+    EXPECT_TRUE(room->face().getState().eyesFollowing);
     up({100, 600});
-    EXPECT_FALSE(room->eyesFollowing);
+    EXPECT_FALSE(room->face().getState().eyesFollowing);
 }
 
 }  // namespace
