@@ -16,6 +16,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/room/DragGesture.h"
 #include "game/room/PetFace.h"
+#include "game/room/RoomDecor.h"
 #include "game/room/TopBar.h"
 #include "game/stage/kavro_stage.h"
 
@@ -211,11 +212,6 @@ public:
 
     // --- Room members -------------------------------------------------------------------------------
     int roomShown = 0;
-    engine::RefPtr<engine::Sprite> wallSprite;
-    engine::RefPtr<engine::Sprite> wallPatternSprite;
-    engine::RefPtr<engine::Sprite> floorSprite;
-    engine::RefPtr<engine::Sprite> floorPatternSprite;
-    engine::RefPtr<engine::Sprite> roomNameSprite;
     engine::RefPtr<engine::Sprite> roomButton;
     engine::RefPtr<engine::LabelBMFont> roomLabel;
     engine::RefPtr<engine::Sprite> bottomItem;
@@ -230,13 +226,6 @@ public:
     engine::RefPtr<engine::Sprite> pageBullets[5];
     engine::RefPtr<engine::Sprite> shade;
     engine::RefPtr<engine::Sprite> petShadow;
-    engine::RefPtr<engine::Sprite> notepadIcon;
-    engine::RefPtr<engine::Node> clockNode;
-    engine::RefPtr<engine::Sprite> clockLongHand;
-    engine::RefPtr<engine::Sprite> clockShortHand;
-    engine::RefPtr<engine::Sprite> photoFrame;
-    engine::RefPtr<engine::Sprite> photoSprite;
-    engine::RefPtr<engine::Sprite> rug;
 
     // --- The pet ------------------------------------------------------------------------------------
     engine::RefPtr<engine::Node> leftHandNode;
@@ -333,6 +322,8 @@ public:
     TopBar& topBar() { return bar; }
     /// The pet's face: its parts and its state.
     PetFace& face() { return petFace; }
+    /// Walls, floors, the room's title and its furniture.
+    RoomDecor& roomDecor() { return decor; }
 
 protected:
     HelloWorld() = default;
@@ -342,6 +333,7 @@ private:
     DragGesture dragGesture;
     TopBar bar;
     PetFace petFace{*this};
+    RoomDecor decor{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

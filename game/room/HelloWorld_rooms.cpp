@@ -1,5 +1,5 @@
-// Moving between the five rooms and redrawing the one on screen: its walls and floors, its title,
-// the room button and label, and the furniture of the room.
+// Moving between the five rooms and redrawing the one on screen: its decor (RoomDecor), the room
+// button and label, and the bottom bar.
 
 #include "game/room/HelloWorld.h"
 
@@ -13,26 +13,8 @@
 
 namespace {
 
-constexpr int kPhotoTag = 10025;
-
 void forgetButton(kavro_stage::SpriteList& buttons, engine::Node* node) {
     std::erase_if(buttons, [node](const engine::RefPtr<engine::Sprite>& b) { return b.get() == node; });
-}
-
-/// Takes the sprite off the screen and out of the room's buttons, and clears the member.
-void dropSprite(kavro_stage::SpriteList& buttons, engine::RefPtr<engine::Sprite>& sprite) {
-    if (!sprite) return;
-    forgetButton(buttons, sprite);
-    sprite->removeFromParent();
-    sprite = nullptr;
-}
-
-/// A resolved surface placed on the stage, or nothing when the resolver has none.
-engine::Sprite* placeSurface(engine::Node* stage, engine::Sprite* sprite, float y, int z) {
-    if (!sprite) return nullptr;
-    sprite->setPosition(240, y);
-    stage->addChild(sprite, z);
-    return sprite;
 }
 
 void setLabel(engine::LabelBMFont* label, const char* text) {
@@ -49,16 +31,7 @@ void HelloWorld::changeRoom(bool toLeft) {
     else
         room = room == kBathroom ? kKitchen : room + 1;
 
-    for (engine::RefPtr<engine::Sprite>* sprite : {&wallSprite, &wallPatternSprite, &floorSprite, &floorPatternSprite,
-                                                   &notepadIcon, &photoFrame, &photoSprite, &rug}) {
-        removeDecorateRoom(*sprite, toLeft);
-        *sprite = nullptr;
-    }
-    removeDecorateRoom(clockNode, toLeft);
-    clockNode = nullptr;
-    clockLongHand = nullptr;
-    clockShortHand = nullptr;
-    unschedule("timerRefreshClock");
+    decor.slideOut(toLeft);
 
     goSleep(false);
     lastMenu = -1;
@@ -83,29 +56,8 @@ void HelloWorld::refreshRoom() {
     qwerty* pet = qwerty::sharedQwerty();
     const int room = pet->record[recordSlot::currentRoom];
 
-    for (engine::RefPtr<engine::Sprite>* sprite : {&wallSprite, &wallPatternSprite, &floorSprite, &floorPatternSprite})
-        dropSprite(gameButtons, *sprite);
-    wallSprite = placeSurface(stage, qwerty::getBg(), 518.5f, 0);
-    wallPatternSprite = placeSurface(stage, qwerty::getBgPattern(), 518.5f, 1);
-    floorSprite = placeSurface(stage, qwerty::getFloor(), 119.5f, 0);
-    floorPatternSprite = placeSurface(stage, qwerty::getFloorPattern(), 119.5f, 1);
-
-    if (room != roomShown) {
-        if (roomNameSprite) {
-            roomNameSprite->runAction(engine::Sequence::create(
-                engine::Spawn::create(engine::MoveBy::create(0.2f, engine::Vec2(0, -16)), engine::FadeOut::create(0.2f),
-                                      nullptr),
-                engine::RemoveSelf::create(), nullptr));
-        }
-        roomNameSprite = qwerty::getRoomName();
-        if (roomNameSprite) {
-            roomNameSprite->setPosition(240, 711);
-            roomNameSprite->setOpacity(0);
-            stage->addChild(roomNameSprite, 16);
-            roomNameSprite->runAction(engine::Spawn::create(engine::MoveBy::create(0.2f, engine::Vec2(0, -16)),
-                                                            engine::FadeIn::create(0.2f), nullptr));
-        }
-    }
+    decor.refreshSurfaces();
+    if (room != roomShown) decor.showRoomName();
 
     if (roomButton) {
         roomButton->removeAllChildren();
@@ -120,33 +72,16 @@ void HelloWorld::refreshRoom() {
 
     if (room == kFamilyRoom) {
         setLabel(roomLabel, "Games");
-        if (!photoFrame) photoFrame = addSprite("misc/photoframe.png", 392, 549, 5);
-        dropSprite(gameButtons, photoSprite);
-        photoSprite = makeFramedPhoto();
-        if (photoSprite) {
-            photoSprite->setPosition(390.5f, 550);
-            photoSprite->setTag(kPhotoTag);
-            stage->addChild(photoSprite, 3);
-            gameButtons.push_back(photoSprite);
-        }
-        if (!rug) rug = addSprite("ui/rug.png", 240, 210, 3);
+        decor.showFamilyFurniture();
         if (pet->pomelinBored()) Kavro::bounceSprite(roomButton);
     } else {
-        dropSprite(gameButtons, photoFrame);
-        dropSprite(gameButtons, photoSprite);
-        dropSprite(gameButtons, rug);
+        decor.removeFamilyFurniture();
         if (room == kBedroom) {
             setLabel(roomLabel, "Closet");
-            if (!clockNode) buildClock();
+            buildClock();
         }
     }
-    if (room != kBedroom && clockNode) {
-        clockNode->removeFromParent();
-        clockNode = nullptr;
-        clockLongHand = nullptr;
-        clockShortHand = nullptr;
-        unschedule("timerRefreshClock");
-    }
+    if (room != kBedroom) decor.removeClock();
 
     if (room == kBathroom) {
         setLabel(roomLabel, "Shower");
@@ -160,15 +95,12 @@ void HelloWorld::refreshRoom() {
 
     if (room == kKitchen) {
         setLabel(roomLabel, "Fridge");
-        if (!notepadIcon) {
-            notepadIcon = addSprite("misc/notepadSmall.png", 400, 540, 4);
-            if (notepadIcon) gameButtons.push_back(notepadIcon);
-        }
+        decor.showNotepadIcon();
         refreshBottomItem();
         roomShown = room;
         return;
     }
-    dropSprite(gameButtons, notepadIcon);
+    decor.removeNotepadIcon();
     if (room == kMedicRoom) setLabel(roomLabel, "Medic");
 
     refreshBottomItem();

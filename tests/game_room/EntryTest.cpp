@@ -34,7 +34,7 @@ TEST_F(Entry, ASleepingPetWakesUpInTheDarkBedroom) {
     EXPECT_EQ(room->roomShown, HelloWorld::kBedroom);
     EXPECT_EQ(record()[recordSlot::sleepState], 1);
     EXPECT_NE(room->stage->getChildByTag(178), nullptr) << "the lamp-off darkness";
-    EXPECT_NE(room->clockNode, nullptr);
+    EXPECT_NE(room->roomDecor().getParts().clockNode, nullptr);
 }
 
 TEST_F(Entry, ComingBackFromAGameClearsTheFlag) {
@@ -45,10 +45,10 @@ TEST_F(Entry, ComingBackFromAGameClearsTheFlag) {
 
 TEST_F(Entry, RedrawingTheShownRoomKeepsItsTitleAndBullets) {
     ASSERT_NE(openRoom(), nullptr);
-    engine::Sprite* title = room->roomNameSprite;
+    engine::Sprite* title = room->roomDecor().getParts().roomNameSprite;
     engine::Sprite* bullet = room->pageBullets[2];
     room->refreshRoom();
-    EXPECT_EQ(room->roomNameSprite.get(), title);
+    EXPECT_EQ(room->roomDecor().getParts().roomNameSprite.get(), title);
     EXPECT_EQ(room->pageBullets[2].get(), bullet);
 }
 

@@ -103,26 +103,26 @@ TEST_F(Rooms, ASelectionOutsideItsRangeIsNoSelection) {
 
 TEST_F(Rooms, FurnitureComesAndGoesWithItsRoom) {
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_NE(room->notepadIcon, nullptr);
-    EXPECT_TRUE(isButton(room->notepadIcon));
+    ASSERT_NE(room->roomDecor().getParts().notepadIcon, nullptr);
+    EXPECT_TRUE(isButton(room->roomDecor().getParts().notepadIcon));
 
     room->changeRoom(true);  // the bathroom
-    EXPECT_EQ(room->notepadIcon, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().notepadIcon, nullptr);
     ASSERT_NE(room->roomButton->getChildren().size(), 0u) << "the shower nozzle";
     room->changeRoom(true);  // the family room
-    ASSERT_NE(room->photoFrame, nullptr);
-    ASSERT_NE(room->photoSprite, nullptr);
-    ASSERT_NE(room->rug, nullptr);
-    EXPECT_EQ(room->photoSprite->getTag(), 10025);
-    EXPECT_TRUE(isButton(room->photoSprite));
+    ASSERT_NE(room->roomDecor().getParts().photoFrame, nullptr);
+    ASSERT_NE(room->roomDecor().getParts().photoSprite, nullptr);
+    ASSERT_NE(room->roomDecor().getParts().rug, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().photoSprite->getTag(), 10025);
+    EXPECT_TRUE(isButton(room->roomDecor().getParts().photoSprite));
     EXPECT_TRUE(room->roomButton->getChildren().empty());
-    engine::Sprite* oldPhoto = room->photoSprite;
+    engine::Sprite* oldPhoto = room->roomDecor().getParts().photoSprite;
     room->changeRoom(true);  // the bedroom
-    EXPECT_EQ(room->photoSprite, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().photoSprite, nullptr);
     EXPECT_FALSE(isButton(oldPhoto));
-    ASSERT_NE(room->clockNode, nullptr);
+    ASSERT_NE(room->roomDecor().getParts().clockNode, nullptr);
     room->changeRoom(true);  // the medic room
-    EXPECT_EQ(room->clockNode, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().clockNode, nullptr);
 
     seconds(1);  // the old pieces have slid out and are gone
     int surfaces = 0;
@@ -136,14 +136,14 @@ TEST_F(Rooms, TheClockShowsTheHostsTimeOfDay) {
     hour = 9;
     minute = 30;
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_NE(room->clockShortHand, nullptr);
-    EXPECT_FLOAT_EQ(room->clockShortHand->getRotation(), 285);
-    EXPECT_FLOAT_EQ(room->clockLongHand->getRotation(), 180);
+    ASSERT_NE(room->roomDecor().getParts().clockShortHand, nullptr);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockShortHand->getRotation(), 285);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockLongHand->getRotation(), 180);
     hour = 3;
     minute = 0;
     seconds(2.1f);  // the clock looks again every 2 s
-    EXPECT_FLOAT_EQ(room->clockShortHand->getRotation(), 90);
-    EXPECT_FLOAT_EQ(room->clockLongHand->getRotation(), 0);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockShortHand->getRotation(), 90);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockLongHand->getRotation(), 0);
 }
 
 TEST_F(Rooms, ALargePictureIsCutToTheFramesProportionFromTheMiddle) {
@@ -157,16 +157,16 @@ TEST_F(Rooms, ALargePictureIsCutToTheFramesProportionFromTheMiddle) {
 
     record()[recordSlot::currentRoom] = HelloWorld::kFamilyRoom;
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_NE(room->photoSprite, nullptr);
-    const engine::Rect part = room->photoSprite->textureRect();
+    ASSERT_NE(room->roomDecor().getParts().photoSprite, nullptr);
+    const engine::Rect part = room->roomDecor().getParts().photoSprite->textureRect();
     EXPECT_NEAR(part.size.width, 113 * 1000 / 134.0f, 0.5f);
     EXPECT_NEAR(part.size.height, 1000, 0.5f);
     EXPECT_NEAR(part.origin.x, (1000 - 113 * 1000 / 134.0f) / 2, 0.5f);
-    EXPECT_NEAR(room->photoSprite->getScale(), 134 / 1000.0f, 1e-4);
+    EXPECT_NEAR(room->roomDecor().getParts().photoSprite->getScale(), 134 / 1000.0f, 1e-4);
 
     Kavro::save("imgPhoto", std::string("no/such/picture.png"));
     room->refreshRoom();
-    EXPECT_EQ(image(room->photoSprite), "misc/photoinside.png");
+    EXPECT_EQ(image(room->roomDecor().getParts().photoSprite), "misc/photoinside.png");
 }
 
 }  // namespace
