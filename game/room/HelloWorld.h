@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/TextFieldDelegate.h"
 #include "engine/nodes/Sprite.h"
+#include "game/room/CareActions.h"
 #include "game/room/DragGesture.h"
 #include "game/room/PetFace.h"
 #include "game/room/RoomDecor.h"
@@ -242,14 +243,8 @@ public:
     engine::RefPtr<engine::Sprite> rightHand;
     engine::RefPtr<engine::Sprite> leftShoe;
     engine::RefPtr<engine::Sprite> rightShoe;
-    /// Foam sprites on the pet; tag above 99 while not rinsed.
-    SpriteList foamList;
 
     // --- Touches ------------------------------------------------------------------------------------
-    engine::Vec2 showerPoint;
-    unsigned int showerSoundId = 0;
-    unsigned int soapSoundId = 0;
-    unsigned int sleepSoundId = 0;
 
     // --- Menus --------------------------------------------------------------------------------------
     int currentMenu = 0;
@@ -324,6 +319,8 @@ public:
     PetFace& face() { return petFace; }
     /// Walls, floors, the room's title and its furniture.
     RoomDecor& roomDecor() { return decor; }
+    /// Feeding, medicine, washing, sleep and the need signs.
+    CareActions& careActions() { return care; }
 
 protected:
     HelloWorld() = default;
@@ -334,6 +331,7 @@ private:
     TopBar bar;
     PetFace petFace{*this};
     RoomDecor decor{*this};
+    CareActions care{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

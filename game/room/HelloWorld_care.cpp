@@ -1,5 +1,5 @@
-// The room's needs refresh, once a minute while the room is shown, and the coin fly-in that
-// rewards some care actions.
+// The room's needs refresh, once a minute while the room is shown; the care operations are the care
+// actions' own (CareActions).
 
 #include "game/room/HelloWorld.h"
 
@@ -29,20 +29,16 @@ void HelloWorld::delayFuncMinuteRefresh(engine::Node*) {
     if (pet->pomelinBored() || pet->pomelinHungry() || pet->pomelinSleepy()) expressPomel(0);
 }
 
-void HelloWorld::getCoins(int n) {
-    Kavro::playSound("sound/sfxCoinFly.mp3");
-    qwerty::creditCoins(n);
-    engine::Sprite* coin = addSprite("menu/smallGold.png", 240, 400, 550);
-    if (!coin) {
-        editUI();
-        return;
-    }
-    coin->runAction(engine::Sequence::create(
-        engine::EaseOut::create(engine::MoveTo::create(0.6f, engine::Vec2(41, 756.5f)), 1.0f),
-        engine::CallFuncN::create([this](engine::Node* node) { getCoinsTimer(node); }), nullptr));
-}
-
-void HelloWorld::getCoinsTimer(engine::Node* coin) {
-    if (coin) coin->removeFromParent();
-    editUI();
-}
+void HelloWorld::actionMilk(int milkId) { care.actionMilk(milkId); }
+void HelloWorld::timerActionMilk(float dt) { care.timerActionMilk(dt); }
+void HelloWorld::usePotion(int potionId) { care.usePotion(potionId); }
+void HelloWorld::scrubPomel(engine::Vec2 finger) { care.scrubPomel(finger); }
+void HelloWorld::loopShower(float dt) { care.loopShower(dt); }
+void HelloWorld::goSleep(bool lampOff) { care.goSleep(lampOff); }
+void HelloWorld::sleepZZ(float dt) { care.sleepZZ(dt); }
+void HelloWorld::isDirty() { care.isDirty(); }
+void HelloWorld::isSick() { care.isSick(); }
+void HelloWorld::isHungry() { care.isHungry(); }
+void HelloWorld::timerSoundHungry(engine::Node* node) { care.timerSoundHungry(node); }
+void HelloWorld::getCoins(int n) { care.getCoins(n); }
+void HelloWorld::getCoinsTimer(engine::Node* coin) { care.getCoinsTimer(coin); }

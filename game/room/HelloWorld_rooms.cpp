@@ -89,7 +89,7 @@ void HelloWorld::refreshRoom() {
             addSpriteTarget(roomButton, "menu/items/shower_ext.png", 37, 61.5f, 5);
             const int colour = qwerty::shownItem(253, 302, pet->record[recordSlot::showerColour]);
             roomButton->setColor(qwerty::getColorOmi((colour - 253) % 40));
-            if (!foamList.empty()) Kavro::bounceSprite(roomButton);
+            if (!care.getFoamList().empty()) Kavro::bounceSprite(roomButton);
         }
     }
 

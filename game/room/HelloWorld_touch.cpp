@@ -39,7 +39,7 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
 
     const int room = record()[recordSlot::currentRoom];
     if (e && e == roomButton.get() && room == kBathroom && dragGesture.canPickUp()) {
-        showerSoundId = Kavro::playSound("sound/sfxShower.mp3", true);
+        care.startShower();
         dragGesture.pickUp(roomButton, p);
         animationPomelin(false);
         funcChangeEyes(8);
@@ -48,7 +48,7 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
         dragGesture.pickUp(bottomItem, p);
         animationPomelin(false);
         if (room == kBathroom) {
-            soapSoundId = Kavro::playSound("sound/sfxSabun.mp3", true);
+            care.startSoap();
             funcChangeEyes(8);
         } else {
             const int r = Kavro::randomKavro(0, 50);
@@ -76,7 +76,7 @@ void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
         } else if (dragGesture.follow(p) && record()[recordSlot::currentRoom] == kBathroom) {
             engine::Sprite* held = dragGesture.getDraggedSprite();
             if (held == roomButton.get()) {
-                showerPoint = p;
+                care.aimShower(p);
             } else if (held == bottomItem.get() && p.y >= kScrubLine &&
                        dragGesture.isOnEveryMove(DragGesture::kScrubEveryMoves)) {
                 scrubPomel(p);
@@ -92,8 +92,7 @@ void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
 void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
-    Kavro::stopSound(soapSoundId);
-    Kavro::stopSound(showerSoundId);
+    care.stopWashing();
     unschedule("loopShower");
     animationPomelin(true);
 
@@ -153,8 +152,7 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
-    Kavro::stopSound(soapSoundId);
-    Kavro::stopSound(showerSoundId);
+    care.stopWashing();
     unschedule("loopShower");
     animationPomelin(true);
     if (selectedButton) {

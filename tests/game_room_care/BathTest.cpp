@@ -29,8 +29,8 @@ protected:
 
     /// Holds the shower over the scrubbed spot until the foam list empties (or a bound is hit).
     void rinse() {
-        room->showerPoint = engine::Vec2(230, 400);
-        for (int tick = 0; tick < 20 && !room->foamList.empty(); ++tick) room->loopShower(0.02f);
+        room->careActions().aimShower(engine::Vec2(230, 400));
+        for (int tick = 0; tick < 20 && !room->careActions().getFoamList().empty(); ++tick) room->loopShower(0.02f);
     }
 };
 
@@ -52,9 +52,9 @@ TEST_F(Bath, APetAtFiftyTakesFiftyOneScrubSteps) {
     EXPECT_EQ(record()[recordSlot::bathCount], 1);
     EXPECT_GE(record()[recordSlot::coins], coins + 2);
     EXPECT_LE(record()[recordSlot::coins], coins + 5);
-    EXPECT_EQ(room->foamList.size(), 51u);
+    EXPECT_EQ(room->careActions().getFoamList().size(), 51u);
     scrub(1);  // a clean pet takes no more scrubbing
-    EXPECT_EQ(room->foamList.size(), 51u);
+    EXPECT_EQ(room->careActions().getFoamList().size(), 51u);
     EXPECT_EQ(record()[recordSlot::bathCount], 1);
     EXPECT_EQ(soundCount("sound/sfxCoinFly.mp3"), 1);
     seconds(0.5f);
@@ -87,8 +87,8 @@ TEST_F(Bath, FeedingThenScrubbingFollowsTheDirtClock) {
 TEST_F(Bath, ScrubbingLeavesFoamAndTintedBubbles) {
     openDirty(10);
     scrub(3);
-    ASSERT_EQ(room->foamList.size(), 3u);
-    for (engine::Sprite* foam : room->foamList) {
+    ASSERT_EQ(room->careActions().getFoamList().size(), 3u);
+    for (engine::Sprite* foam : room->careActions().getFoamList()) {
         EXPECT_EQ(foam->getTag(), 100);
         EXPECT_EQ(foam->getPosition(), engine::Vec2(240, 300));
         EXPECT_GE(foam->getScale(), 0.4f);
@@ -108,7 +108,7 @@ TEST_F(Bath, RinsingBeforeTheScrubbingIsDoneWashesFoamWithoutReward) {
     scrub(5);
     const int coins = record()[recordSlot::coins];
     rinse();
-    EXPECT_TRUE(room->foamList.empty());
+    EXPECT_TRUE(room->careActions().getFoamList().empty());
     EXPECT_EQ(record()[recordSlot::coins], coins);
     EXPECT_EQ(soundCount("sound/sfxSparkleMandi.mp3"), 0);
     EXPECT_EQ(spritesShowing(room->stage, "misc/sparkle1.png"), 0);
@@ -124,7 +124,7 @@ TEST_F(Bath, RinsingAScrubbedPetSparklesAndPays) {
     ASSERT_LT(record()[recordSlot::dirtClock], 0);
     const int coins = record()[recordSlot::coins];
     rinse();
-    EXPECT_TRUE(room->foamList.empty());
+    EXPECT_TRUE(room->careActions().getFoamList().empty());
     EXPECT_EQ(soundCount("sound/sfxSparkleMandi.mp3"), 1);
     EXPECT_GE(record()[recordSlot::coins], coins + 1);
     EXPECT_LE(record()[recordSlot::coins], coins + 3);
@@ -143,8 +143,8 @@ TEST_F(Bath, RinsingAScrubbedPetSparklesAndPays) {
 TEST_F(Bath, TheShowerMissesFoamOutsideItsStream) {
     openDirty(2);
     scrub(3);
-    room->showerPoint = engine::Vec2(400, 400);  // far right of the pet
+    room->careActions().aimShower(engine::Vec2(400, 400));  // far right of the pet
     for (int tick = 0; tick < 10; ++tick) room->loopShower(0.02f);
-    EXPECT_EQ(room->foamList.size(), 3u);
+    EXPECT_EQ(room->careActions().getFoamList().size(), 3u);
     EXPECT_EQ(soundCount("sound/sfxSparkleMandi.mp3"), 0);
 }

@@ -26,7 +26,7 @@ TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
     room->goSleep(true);
     EXPECT_EQ(record()[recordSlot::sleepState], 1);
     EXPECT_TRUE(soundLooped("sound/sfxTidur.mp3"));
-    EXPECT_NE(room->sleepSoundId, 0u);
+    EXPECT_NE(room->careActions().getSleepSoundId(), 0u);
     EXPECT_EQ(room->face().getState().expression, 4);
     ASSERT_NE(stageChild(kTagDarkness), nullptr);
     EXPECT_EQ(stageChild(kTagDarkness)->getOpacity(), 127);
@@ -35,7 +35,7 @@ TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
     EXPECT_EQ(room->shade->getOpacity(), 0);
     EXPECT_GE(spritesShowing(room->stage, "basic/zz.png"), 1);
 
-    const unsigned sleepSound = room->sleepSoundId;
+    const unsigned sleepSound = room->careActions().getSleepSoundId();
     room->goSleep(false);
     EXPECT_EQ(record()[recordSlot::sleepState], 0);
     EXPECT_EQ(stageChild(kTagDarkness), nullptr);
