@@ -97,7 +97,7 @@ void CareActions::timerActionMilk(float) {
     room.setTouchEnabled(true);
     room.stage->removeChildByTag(kTagBottle);
     room.expressPomel(6);
-    room.face().liftEyebrows(3);
+    room.petFace().liftEyebrows(3);
     if (engine::Sprite* full = room.addSprite("basic/full.png", 281, 282, 90)) {
         full->setOpacity(0);
         full->runAction(engine::Sequence::create(
@@ -140,7 +140,7 @@ void CareActions::usePotion(int potionId) {
             break;
         case 173:
             pet->editStatus(recordSlot::needEnergy, 100);
-            room.face().forgetEyeState();
+            room.petFace().forgetEyeState();
             experience = Kavro::randomKavro(4, 7);
             if (record[recordSlot::needEnergy] > 99) {
                 engine::log("dbStatusHealthy");
@@ -156,7 +156,7 @@ void CareActions::usePotion(int potionId) {
             for (int need : {recordSlot::needFood, recordSlot::needEnergy, recordSlot::needHealth, recordSlot::needFun}) pet->editStatus(need, 100);
             isSick();
             isHungry();
-            room.face().forgetEyeState();
+            room.petFace().forgetEyeState();
             experience = Kavro::randomKavro(3, 6);
             qwerty::dataAchievement(recordSlot::fullHealthCount, recordSlot::fullHealthFirstFlag, 0);
             qwerty::dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
@@ -312,7 +312,7 @@ void CareActions::goSleep(bool lampOff) {
             room.expressPomel(4);
             redressLimbs(&room);
             room.schedule("sleepZZ", [this](float dt) { sleepZZ(dt); }, 1.2f);
-            if (engine::Sprite* mouth = room.face().getParts().mouth)
+            if (engine::Sprite* mouth = room.petFace().getParts().mouth)
                 mouth->runAction(engine::RepeatForever::create(engine::Sequence::create(
                     engine::DelayTime::create(0.73f), engine::ScaleTo::create(1.15f, 1.5f),
                     engine::DelayTime::create(0.11f), engine::ScaleTo::create(0.91f, 1.0f),
@@ -416,12 +416,12 @@ void CareActions::timerSoundHungry(engine::Node*) {
 
 void CareActions::isSick() {
     if (qwerty::sharedQwerty()->pomelinSick()) {
-        if (room.face().getParts().faceNode->getChildByTag(kTagRedFace)) return;
-        if (engine::Sprite* redFace = room.addSpriteTarget(room.face().getParts().faceNode, "basic/redface.png", 0, 0, 1)) {
+        if (room.petFace().getParts().faceNode->getChildByTag(kTagRedFace)) return;
+        if (engine::Sprite* redFace = room.addSpriteTarget(room.petFace().getParts().faceNode, "basic/redface.png", 0, 0, 1)) {
             redFace->setAnchorPoint(engine::Vec2(0.5f, 0));
             redFace->setTag(kTagRedFace);
         }
-        if (engine::Sprite* nose = room.addSpriteTarget(room.face().getParts().faceNode, "basic/flu.png", 8, 34, 58)) {
+        if (engine::Sprite* nose = room.addSpriteTarget(room.petFace().getParts().faceNode, "basic/flu.png", 8, 34, 58)) {
             nose->setAnchorPoint(engine::Vec2(0.5f, 1));
             nose->setTag(kTagRunnyNose);
             nose->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -430,11 +430,11 @@ void CareActions::isSick() {
         }
         return;
     }
-    engine::Node* redFace = room.face().getParts().faceNode->getChildByTag(kTagRedFace);
+    engine::Node* redFace = room.petFace().getParts().faceNode->getChildByTag(kTagRedFace);
     if (!redFace) return;
     redFace->setTag(-1);
     fadeAway(redFace, 0.2f);
-    if (engine::Node* nose = room.face().getParts().faceNode->getChildByTag(kTagRunnyNose)) {
+    if (engine::Node* nose = room.petFace().getParts().faceNode->getChildByTag(kTagRunnyNose)) {
         nose->setTag(-1);
         nose->stopAllActions();
         fadeAway(nose, 0.4f);

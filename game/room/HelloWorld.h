@@ -312,26 +312,26 @@ public:
     // --- Collaborators -------------------------------------------------------------------------------
     /// The touch in progress: tap, drag or swipe, and the item in hand (bottomItem, or in the
     /// bathroom roomButton, the shower head).
-    DragGesture& drag() { return dragGesture; }
+    DragGesture& dragGesture() { return dragGesture_; }
     /// The need bars, coins and level badge.
-    TopBar& topBar() { return bar; }
+    TopBar& topBar() { return topBar_; }
     /// The pet's face: its parts and its state.
-    PetFace& face() { return petFace; }
+    PetFace& petFace() { return petFace_; }
     /// Walls, floors, the room's title and its furniture.
-    RoomDecor& roomDecor() { return decor; }
+    RoomDecor& roomDecor() { return roomDecor_; }
     /// Feeding, medicine, washing, sleep and the need signs.
-    CareActions& careActions() { return care; }
+    CareActions& careActions() { return careActions_; }
 
 protected:
     HelloWorld() = default;
     ~HelloWorld() override;
 
 private:
-    DragGesture dragGesture;
-    TopBar bar;
-    PetFace petFace{*this};
-    RoomDecor decor{*this};
-    CareActions care{*this};
+    DragGesture dragGesture_;
+    TopBar topBar_;
+    PetFace petFace_{*this};
+    RoomDecor roomDecor_{*this};
+    CareActions careActions_{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

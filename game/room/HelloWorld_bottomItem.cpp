@@ -77,7 +77,7 @@ void HelloWorld::refreshBottomItem() {
 
     switch (record[recordSlot::currentRoom]) {
         case kKitchen: {
-            dragGesture.setItemDraggable(true);
+            dragGesture_.setItemDraggable(true);
             const int milk = resolveSelection(record, recordSlot::selectedMilk, 103, 104, 110);
             if (const Milk* m = findMilk(milk)) {
                 showItem(m->image);
@@ -91,7 +91,7 @@ void HelloWorld::refreshBottomItem() {
             break;
         }
         case kBedroom: {
-            dragGesture.setItemDraggable(false);
+            dragGesture_.setItemDraggable(false);
             const int colour = colourOf(record, recordSlot::lampColour, 16560, 16609);
             showItem("menu/items/lamp.png");
             addSpriteTarget(bottomItem, "menu/items/lamp_ext.png", 40.5f, 52.5f, 5);
@@ -101,7 +101,7 @@ void HelloWorld::refreshBottomItem() {
             break;
         }
         case kBathroom: {
-            dragGesture.setItemDraggable(true);
+            dragGesture_.setItemDraggable(true);
             const int colour = colourOf(record, recordSlot::soapColour, 202, 251);
             showItem("menu/items/soap.png");
             addSpriteTarget(bottomItem, "menu/items/soap_ext.png", 46, 34, 5);
@@ -111,7 +111,7 @@ void HelloWorld::refreshBottomItem() {
             break;
         }
         case kMedicRoom: {
-            dragGesture.setItemDraggable(true);
+            dragGesture_.setItemDraggable(true);
             const int potion = resolveSelection(record, recordSlot::selectedPotion, 171, 171, 180);
             if (potion < 0) {
                 label("No Medicine");

@@ -29,16 +29,16 @@ void HelloWorld::delayFuncMinuteRefresh(engine::Node*) {
     if (pet->pomelinBored() || pet->pomelinHungry() || pet->pomelinSleepy()) expressPomel(0);
 }
 
-void HelloWorld::actionMilk(int milkId) { care.actionMilk(milkId); }
-void HelloWorld::timerActionMilk(float dt) { care.timerActionMilk(dt); }
-void HelloWorld::usePotion(int potionId) { care.usePotion(potionId); }
-void HelloWorld::scrubPomel(engine::Vec2 finger) { care.scrubPomel(finger); }
-void HelloWorld::loopShower(float dt) { care.loopShower(dt); }
-void HelloWorld::goSleep(bool lampOff) { care.goSleep(lampOff); }
-void HelloWorld::sleepZZ(float dt) { care.sleepZZ(dt); }
-void HelloWorld::isDirty() { care.isDirty(); }
-void HelloWorld::isSick() { care.isSick(); }
-void HelloWorld::isHungry() { care.isHungry(); }
-void HelloWorld::timerSoundHungry(engine::Node* node) { care.timerSoundHungry(node); }
-void HelloWorld::getCoins(int n) { care.getCoins(n); }
-void HelloWorld::getCoinsTimer(engine::Node* coin) { care.getCoinsTimer(coin); }
+void HelloWorld::actionMilk(int milkId) { careActions_.actionMilk(milkId); }
+void HelloWorld::timerActionMilk(float dt) { careActions_.timerActionMilk(dt); }
+void HelloWorld::usePotion(int potionId) { careActions_.usePotion(potionId); }
+void HelloWorld::scrubPomel(engine::Vec2 finger) { careActions_.scrubPomel(finger); }
+void HelloWorld::loopShower(float dt) { careActions_.loopShower(dt); }
+void HelloWorld::goSleep(bool lampOff) { careActions_.goSleep(lampOff); }
+void HelloWorld::sleepZZ(float dt) { careActions_.sleepZZ(dt); }
+void HelloWorld::isDirty() { careActions_.isDirty(); }
+void HelloWorld::isSick() { careActions_.isSick(); }
+void HelloWorld::isHungry() { careActions_.isHungry(); }
+void HelloWorld::timerSoundHungry(engine::Node* node) { careActions_.timerSoundHungry(node); }
+void HelloWorld::getCoins(int n) { careActions_.getCoins(n); }
+void HelloWorld::getCoinsTimer(engine::Node* coin) { careActions_.getCoinsTimer(coin); }

@@ -40,8 +40,8 @@ void HelloWorld::editParts(int layer) {
     const float swing = record[recordSlot::sleepState] == 1 ? 4.0f : 2.0f;
     switch (layer) {
         case 0: {
-            replaceLayer(hairSprite, qwerty::getHair(), petFace.getParts().faceNode, {0, 128}, 72);
-            replaceLayer(hairExtSprite, qwerty::getHairExtension(), petFace.getParts().faceNode, {0, 128}, 73);
+            replaceLayer(hairSprite, qwerty::getHair(), petFace_.getParts().faceNode, {0, 128}, 72);
+            replaceLayer(hairExtSprite, qwerty::getHairExtension(), petFace_.getParts().faceNode, {0, 128}, 73);
             break;
         }
         case 1: {
@@ -83,12 +83,12 @@ void HelloWorld::editParts(int layer) {
         }
         case 7:
             editParts(0);  // the hair is cut to the hat's shape
-            replaceLayer(hatSprite, qwerty::getHat(), petFace.getParts().faceNode, {-3, 148}, 79);
+            replaceLayer(hatSprite, qwerty::getHat(), petFace_.getParts().faceNode, {-3, 148}, 79);
             break;
-        case 8: replaceLayer(glassesSprite, qwerty::getGlasses(), petFace.getParts().faceNode, {2.5f, 58}, 74); break;
+        case 8: replaceLayer(glassesSprite, qwerty::getGlasses(), petFace_.getParts().faceNode, {2.5f, 58}, 74); break;
         case 10: replaceLayer(topsSprite, qwerty::getTops(), stage, {240, 290}, 67); break;
         case 11: replaceLayer(shirtSprite, qwerty::getShirt(), stage, {240, 290}, 66); break;
-        case 12: petFace.showWornEyes(); break;
+        case 12: petFace_.showWornEyes(); break;
         default: break;
     }
 }

@@ -4,8 +4,8 @@
 
 engine::Sprite* HelloWorld::makeFramedPhoto() { return RoomDecor::makeFramedPhoto(); }
 
-void HelloWorld::buildClock() { decor.showClock(); }
+void HelloWorld::buildClock() { roomDecor_.showClock(); }
 
-void HelloWorld::refreshClock() { decor.refreshClock(); }
+void HelloWorld::refreshClock() { roomDecor_.refreshClock(); }
 
 void HelloWorld::timerRefreshClock(float) { refreshClock(); }

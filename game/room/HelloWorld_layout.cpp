@@ -17,11 +17,11 @@ void addButton(kavro_stage::SpriteList& buttons, engine::Sprite* sprite) {
 
 }  // namespace
 
-void HelloWorld::buildTopBar() { bar.build(*this); }
+void HelloWorld::buildTopBar() { topBar_.build(*this); }
 
-void HelloWorld::editUI() { bar.refresh(); }
+void HelloWorld::editUI() { topBar_.refresh(); }
 
-void HelloWorld::editBarTop(engine::Sprite* cover, int value) { bar.showValue(cover, value); }
+void HelloWorld::editBarTop(engine::Sprite* cover, int value) { topBar_.showValue(cover, value); }
 
 void HelloWorld::buildRoomControls() {
     addSprite("ui/bgBottom.png", 240, 38, 12);
@@ -39,7 +39,7 @@ void HelloWorld::buildRoomControls() {
 }
 
 void HelloWorld::buildPet() {
-    petFace.buildNode();
+    petFace_.buildNode();
     leftHandNode = engine::Node::create();
     leftHandNode->setPosition(197, 312.5f);
     stage->addChild(leftHandNode, 61);
@@ -48,11 +48,11 @@ void HelloWorld::buildPet() {
     stage->addChild(rightHandNode, 61);
     engine::log("sceneMain 5");
 
-    petFace.buildParts();
+    petFace_.buildParts();
 
     petShadow = addSprite("basic/shadow.png", 240, 217.5f, 45);
-    petFace.expressPomel(0);
-    petFace.eyeBlink(this);
+    petFace_.expressPomel(0);
+    petFace_.eyeBlink(this);
     engine::log("sceneMain 8");
 }
 

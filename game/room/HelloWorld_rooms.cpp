@@ -31,7 +31,7 @@ void HelloWorld::changeRoom(bool toLeft) {
     else
         room = room == kBathroom ? kKitchen : room + 1;
 
-    decor.slideOut(toLeft);
+    roomDecor_.slideOut(toLeft);
 
     goSleep(false);
     lastMenu = -1;
@@ -56,8 +56,8 @@ void HelloWorld::refreshRoom() {
     qwerty* pet = qwerty::sharedQwerty();
     const int room = pet->record[recordSlot::currentRoom];
 
-    decor.refreshSurfaces();
-    if (room != roomShown) decor.showRoomName();
+    roomDecor_.refreshSurfaces();
+    if (room != roomShown) roomDecor_.showRoomName();
 
     if (roomButton) {
         roomButton->removeAllChildren();
@@ -72,16 +72,16 @@ void HelloWorld::refreshRoom() {
 
     if (room == kFamilyRoom) {
         setLabel(roomLabel, "Games");
-        decor.showFamilyFurniture();
+        roomDecor_.showFamilyFurniture();
         if (pet->pomelinBored()) Kavro::bounceSprite(roomButton);
     } else {
-        decor.removeFamilyFurniture();
+        roomDecor_.removeFamilyFurniture();
         if (room == kBedroom) {
             setLabel(roomLabel, "Closet");
             buildClock();
         }
     }
-    if (room != kBedroom) decor.removeClock();
+    if (room != kBedroom) roomDecor_.removeClock();
 
     if (room == kBathroom) {
         setLabel(roomLabel, "Shower");
@@ -89,18 +89,18 @@ void HelloWorld::refreshRoom() {
             addSpriteTarget(roomButton, "menu/items/shower_ext.png", 37, 61.5f, 5);
             const int colour = qwerty::shownItem(253, 302, pet->record[recordSlot::showerColour]);
             roomButton->setColor(qwerty::getColorOmi((colour - 253) % 40));
-            if (!care.getFoamList().empty()) Kavro::bounceSprite(roomButton);
+            if (!careActions_.getFoamList().empty()) Kavro::bounceSprite(roomButton);
         }
     }
 
     if (room == kKitchen) {
         setLabel(roomLabel, "Fridge");
-        decor.showNotepadIcon();
+        roomDecor_.showNotepadIcon();
         refreshBottomItem();
         roomShown = room;
         return;
     }
-    decor.removeNotepadIcon();
+    roomDecor_.removeNotepadIcon();
     if (room == kMedicRoom) setLabel(roomLabel, "Medic");
 
     refreshBottomItem();

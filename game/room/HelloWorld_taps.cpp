@@ -56,10 +56,10 @@ void HelloWorld::zoneTapped(engine::Vec2 p) {
 bool HelloWorld::roomElementTapped(engine::Sprite* e) {
     if (!e) return false;
     int* record = qwerty::sharedQwerty()->record;
-    if (e == decor.getParts().photoSprite.get()) {
+    if (e == roomDecor_.getParts().photoSprite.get()) {
         Kavro::playSound(kClick);
         Kavro::callJava("changePhoto");
-    } else if (e == decor.getParts().notepadIcon.get()) {
+    } else if (e == roomDecor_.getParts().notepadIcon.get()) {
         Kavro::playSound(kClick);
         showNotepad();
     } else if (e == notepadCloseButton.get()) {

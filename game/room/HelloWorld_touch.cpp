@@ -33,22 +33,22 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
-    dragGesture.touchBegan();
+    dragGesture_.touchBegan();
     if (popupShown || !tutorialTouch(e)) return;
     if (slideGrid) slideGrid->TouchBegan(p);
 
     const int room = record()[recordSlot::currentRoom];
-    if (e && e == roomButton.get() && room == kBathroom && dragGesture.canPickUp()) {
-        care.startShower();
-        dragGesture.pickUp(roomButton, p);
+    if (e && e == roomButton.get() && room == kBathroom && dragGesture_.canPickUp()) {
+        careActions_.startShower();
+        dragGesture_.pickUp(roomButton, p);
         animationPomelin(false);
         funcChangeEyes(8);
         schedule("loopShower", [this](float dt) { loopShower(dt); }, 0.02f);
-    } else if (e && e == bottomItem.get() && dragGesture.canPickUp()) {
-        dragGesture.pickUp(bottomItem, p);
+    } else if (e && e == bottomItem.get() && dragGesture_.canPickUp()) {
+        dragGesture_.pickUp(bottomItem, p);
         animationPomelin(false);
         if (room == kBathroom) {
-            care.startSoap();
+            careActions_.startSoap();
             funcChangeEyes(8);
         } else {
             const int r = Kavro::randomKavro(0, 50);
@@ -59,7 +59,7 @@ void HelloWorld::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
 
     if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get()) {
         eyesFollowMouse(p);
-        if (petFace.getState().eyeState == 1) funcChangeMouth(2);
+        if (petFace_.getState().eyeState == 1) funcChangeMouth(2);
     }
 }
 
@@ -67,43 +67,43 @@ void HelloWorld::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
-    dragGesture.touchMoved();
+    dragGesture_.touchMoved();
     if (popupShown || !tutorialTouch(e)) return;
 
-    if (dragGesture.isPastTap()) {
+    if (dragGesture_.isPastTap()) {
         if (slideGrid) {
             slideGrid->TouchMoved(p);
-        } else if (dragGesture.follow(p) && record()[recordSlot::currentRoom] == kBathroom) {
-            engine::Sprite* held = dragGesture.getDraggedSprite();
+        } else if (dragGesture_.follow(p) && record()[recordSlot::currentRoom] == kBathroom) {
+            engine::Sprite* held = dragGesture_.getDraggedSprite();
             if (held == roomButton.get()) {
-                care.aimShower(p);
+                careActions_.aimShower(p);
             } else if (held == bottomItem.get() && p.y >= kScrubLine &&
-                       dragGesture.isOnEveryMove(DragGesture::kScrubEveryMoves)) {
+                       dragGesture_.isOnEveryMove(DragGesture::kScrubEveryMoves)) {
                 scrubPomel(p);
             }
         }
     }
 
     if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get() &&
-        dragGesture.isOnEveryMove(DragGesture::kFollowEveryMoves))
+        dragGesture_.isOnEveryMove(DragGesture::kFollowEveryMoves))
         eyesFollowMouse(p);
 }
 
 void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
-    care.stopWashing();
+    careActions_.stopWashing();
     unschedule("loopShower");
     animationPomelin(true);
 
-    if (dragGesture.isPastTap() && slideGrid) {
+    if (dragGesture_.isPastTap() && slideGrid) {
         if (selectedButton) {
             buttonGoNormal(selectedButton);
             selectedButton = nullptr;
         }
         slideGrid->TouchEnded(p);
         refreshPageSlider();
-        if (dragGesture.isSwipe()) return;
+        if (dragGesture_.isSwipe()) return;
     }
 
     engine::Sprite* e = initButton(p);
@@ -117,12 +117,12 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (r[recordSlot::sleepState] == 1) {
         engine::log("is sleeping");
     } else {
-        engine::log("currentExpress %d", petFace.getState().expression);
-        if (petFace.getState().expression == 0) expressPomel(0);
-        petFace.stopFollowing();
+        engine::log("currentExpress %d", petFace_.getState().expression);
+        if (petFace_.getState().expression == 0) expressPomel(0);
+        petFace_.stopFollowing();
     }
 
-    if (dragGesture.drop()) {
+    if (dragGesture_.drop()) {
         if (p.y < kDropLine) return;
         switch (r[recordSlot::currentRoom]) {
             case kKitchen: actionMilk(r[recordSlot::selectedMilk]); break;
@@ -152,7 +152,7 @@ void HelloWorld::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
-    care.stopWashing();
+    careActions_.stopWashing();
     unschedule("loopShower");
     animationPomelin(true);
     if (selectedButton) {
@@ -161,9 +161,9 @@ void HelloWorld::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
     }
     resetDraggedItem();
     if (record()[recordSlot::sleepState] != 1) {
-        if (petFace.getState().expression == 0) expressPomel(0);
-        petFace.stopFollowing();
+        if (petFace_.getState().expression == 0) expressPomel(0);
+        petFace_.stopFollowing();
     }
 }
 
-void HelloWorld::resetDraggedItem() { dragGesture.putBack(); }
+void HelloWorld::resetDraggedItem() { dragGesture_.putBack(); }

@@ -65,7 +65,7 @@ TEST_F(Rooms, EveryRoomOffersItsBottomItem) {
             EXPECT_EQ(text(room->bottomLabel), c.label) << c.room;
         }
         if (c.room != 46) {
-            EXPECT_EQ(room->drag().isItemDraggable(), c.draggable) << c.room;
+            EXPECT_EQ(room->dragGesture().isItemDraggable(), c.draggable) << c.room;
         }
     }
     EXPECT_EQ(record()[recordSlot::selectedMilk], 105);

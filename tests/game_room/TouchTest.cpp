@@ -31,7 +31,7 @@ TEST_F(Touches, MilkFeedsOnlyWhenDroppedAtOrAboveTheLineAfterFiveMoves) {
         drag(kBottomItem, {240, c.dropY}, c.moves);
         EXPECT_EQ(record()[104], c.drinks ? 2 : 3) << c.moves << " moves to y " << c.dropY;
         EXPECT_EQ(room->bottomItem->getPosition(), origin) << "the bottle is back on the bar";
-        EXPECT_EQ(room->drag().isDragging(), c.moves < 5) << "a tap leaves the drag standing";
+        EXPECT_EQ(room->dragGesture().isDragging(), c.moves < 5) << "a tap leaves the drag standing";
     }
 }
 
@@ -39,10 +39,10 @@ TEST_F(Touches, AShortTouchLeavesTheDragForTheNextLongOne) {
     record()[104] = 3;
     ASSERT_NE(openRoom(), nullptr);
     drag(kBottomItem, kOnThePet, 2);
-    ASSERT_TRUE(room->drag().isDragging());
-    ASSERT_EQ(room->drag().getDraggedSprite(), room->bottomItem.get());
+    ASSERT_TRUE(room->dragGesture().isDragging());
+    ASSERT_EQ(room->dragGesture().getDraggedSprite(), room->bottomItem.get());
     drag({100, 500}, {100, 560}, 6);  // anywhere: it moves the same bottle, and its end is the drop
-    EXPECT_FALSE(room->drag().isDragging());
+    EXPECT_FALSE(room->dragGesture().isDragging());
     EXPECT_EQ(record()[104], 2);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
     ASSERT_NE(openRoom(), nullptr);
     const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
     down(head);
-    EXPECT_TRUE(room->drag().isDragging());
+    EXPECT_TRUE(room->dragGesture().isDragging());
     const auto& calls = engine::AudioEngine::shared().calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) {
         return c.file == "sound/sfxShower.mp3" && c.loop;
@@ -91,7 +91,7 @@ TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
     ASSERT_NE(openRoom(), nullptr);
     const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
     down(head);
-    ASSERT_TRUE(room->drag().isDragging());
+    ASSERT_TRUE(room->dragGesture().isDragging());
     frames(2);
     director()->getTouchDispatcher()->cancelAllTouches();
     const auto& calls = engine::AudioEngine::shared().calls();
@@ -106,15 +106,15 @@ TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
     for (int i = 1; i <= 8; ++i) move(kBottomItem + engine::Vec2(0, 30.0f * i));
     director()->getTouchDispatcher()->cancelAllTouches();
     EXPECT_EQ(room->bottomItem->getPosition(), origin) << "the bottle goes back on the bar";
-    EXPECT_FALSE(room->drag().isDragging());
+    EXPECT_FALSE(room->dragGesture().isDragging());
     EXPECT_EQ(record()[104], 3) << "nothing was drunk";
 }
 
 TEST_F(Touches, TheBellyTickles) {
     ASSERT_NE(openRoom(), nullptr);
     tap({235, 280});
-    EXPECT_EQ(room->face().getState().expression, 1);
-    EXPECT_TRUE(room->face().getState().tickleActive);
+    EXPECT_EQ(room->petFace().getState().expression, 1);
+    EXPECT_TRUE(room->petFace().getState().tickleActive);
 }
 
 TEST_F(Touches, ASleepingPetDoesNotFollowTheFinger) {
@@ -123,14 +123,14 @@ TEST_F(Touches, ASleepingPetDoesNotFollowTheFinger) {
     record()[recordSlot::needEnergy] = 40;
     ASSERT_NE(openRoom(), nullptr);
     down({100, 600});
-    EXPECT_FALSE(room->face().getState().eyesFollowing);
+    EXPECT_FALSE(room->petFace().getState().eyesFollowing);
     up({100, 600});
 
     record()[recordSlot::sleepState] = 0;
     down({100, 600});
-    EXPECT_TRUE(room->face().getState().eyesFollowing);
+    EXPECT_TRUE(room->petFace().getState().eyesFollowing);
     up({100, 600});
-    EXPECT_FALSE(room->face().getState().eyesFollowing);
+    EXPECT_FALSE(room->petFace().getState().eyesFollowing);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST_F(Feeding, AFullPetRefusesMilkAndKeepsIt) {
     record()[recordSlot::needFood] = 90;
     openRoom();
     room->actionMilk(104);
-    EXPECT_EQ(room->face().getState().expression, 7);
+    EXPECT_EQ(room->petFace().getState().expression, 7);
     EXPECT_EQ(soundCount("sound/eps3_8.mp3"), 1);
     EXPECT_EQ(soundCount("sound/sfxMinum3kali.mp3"), 0);
     EXPECT_EQ(record()[104], 3);
@@ -47,7 +47,7 @@ TEST_F(Feeding, EachMilkFeedsByItsTable) {
         EXPECT_EQ(record()[recordSlot::needHealth], c.healthAfter);
         EXPECT_EQ(record()[c.milk], 1);
         EXPECT_EQ(record()[recordSlot::milkCount], 1);
-        EXPECT_EQ(room->face().getState().expression, 5);  // drinking
+        EXPECT_EQ(room->petFace().getState().expression, 5);  // drinking
         EXPECT_EQ(soundCount("sound/sfxMinum3kali.mp3"), 1);
         engine::AudioEngine::resetShared();
     }
@@ -67,7 +67,7 @@ TEST_F(Feeding, DrinkingLocksTouchesUntilTheBottleIsEmpty) {
     seconds(0.4f);
     EXPECT_TRUE(room->isTouchEnabled());
     EXPECT_EQ(stageChild(kTagBottle), nullptr);
-    EXPECT_EQ(room->face().getState().expression, 6);  // satisfied
+    EXPECT_EQ(room->petFace().getState().expression, 6);  // satisfied
     EXPECT_EQ(soundCount("sound/eps3_5.mp3"), 1);
     EXPECT_EQ(spritesShowing(room->stage, "basic/full.png"), 1);
     seconds(1.1f);
@@ -151,7 +151,7 @@ TEST_F(Feeding, EachPotionAndItsRefusal) {
         EXPECT_EQ(r[c.potion], c.refused ? 2 : 1);
         EXPECT_EQ(soundCount("sound/eps3_8.mp3"), c.refused ? 1 : 0);
         if (c.refused) {
-            EXPECT_EQ(room->face().getState().expression, 7);
+            EXPECT_EQ(room->petFace().getState().expression, 7);
         }
         engine::AudioEngine::resetShared();
     }
@@ -165,15 +165,15 @@ TEST_F(Feeding, PotionsShowTheirSignsAtOnce) {
     r[recordSlot::needHealth] = 10;
     openRoom();
     ASSERT_EQ(stageChild(kTagHungry), nullptr);
-    ASSERT_NE(room->face().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
+    ASSERT_NE(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
     room->usePotion(174);  // the hungry potion empties the pet at once
     EXPECT_EQ(soundCount("sound/sfxHungerPotion.mp3"), 1);
     EXPECT_NE(stageChild(kTagHungry), nullptr);
     room->usePotion(175);  // the elixir heals and fills
     seconds(0.5f);
     EXPECT_EQ(stageChild(kTagHungry), nullptr);
-    EXPECT_EQ(room->face().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
-    EXPECT_EQ(room->face().getParts().faceNode->getChildByTag(kTagRunnyNose), nullptr);
+    EXPECT_EQ(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
+    EXPECT_EQ(room->petFace().getParts().faceNode->getChildByTag(kTagRunnyNose), nullptr);
     EXPECT_EQ(r[recordSlot::fullHealthCount], 1);
     EXPECT_EQ(r[recordSlot::fullEnergyCount], 1);
 }

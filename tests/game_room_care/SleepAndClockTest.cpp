@@ -27,7 +27,7 @@ TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
     EXPECT_EQ(record()[recordSlot::sleepState], 1);
     EXPECT_TRUE(soundLooped("sound/sfxTidur.mp3"));
     EXPECT_NE(room->careActions().getSleepSoundId(), 0u);
-    EXPECT_EQ(room->face().getState().expression, 4);
+    EXPECT_EQ(room->petFace().getState().expression, 4);
     ASSERT_NE(stageChild(kTagDarkness), nullptr);
     EXPECT_EQ(stageChild(kTagDarkness)->getOpacity(), 127);
     EXPECT_EQ(stageChild(kTagDarkness)->getColor(), engine::colors::black);
@@ -77,7 +77,7 @@ TEST_F(Lamp, TheLightOnAnAwakePetChangesNothing) {
 TEST_F(MinuteRefresh, TheNeedsFollowTheHostClockEachMinute) {
     openRoom();
     ASSERT_EQ(stageChild(kTagDirt), nullptr);
-    ASSERT_EQ(room->face().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
+    ASSERT_EQ(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
     record()[recordSlot::needHealth] = 27;
     hostMinute += 600;  // ten hours pass outside the room
     seconds(59);
@@ -90,8 +90,8 @@ TEST_F(MinuteRefresh, TheNeedsFollowTheHostClockEachMinute) {
     EXPECT_EQ(record()[recordSlot::needFun], 0);
     EXPECT_EQ(record()[recordSlot::dirtClock], 30);  // -500 + 600 became dirty
     EXPECT_NE(stageChild(kTagDirt), nullptr);
-    EXPECT_NE(room->face().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
-    EXPECT_NE(room->face().getParts().faceNode->getChildByTag(kTagRunnyNose), nullptr);
+    EXPECT_NE(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
+    EXPECT_NE(room->petFace().getParts().faceNode->getChildByTag(kTagRunnyNose), nullptr);
     // The refresh leaves the hunger sign to feeding, potions and the next visit.
     record()[recordSlot::needFood] = 10;
     hostMinute += 1;

@@ -27,25 +27,25 @@ TEST_F(FaceTest, TheEyesFollowTheFinger) {
         {{240, 100}, {-29, 21}, {29, 21}, -1.5f, 0.8f, 0.9f},                 // far below
     };
     enterRoom();
-    room->face().setExpression(-1);  // no blink in the way
+    room->petFace().setExpression(-1);  // no blink in the way
     for (const Look& l : looks) {
         SCOPED_TRACE(testing::Message() << l.finger.x << "," << l.finger.y);
         room->eyesFollowMouse(l.finger);
         seconds(1.0f);
-        EXPECT_TRUE(room->face().getState().eyesFollowing);
-        EXPECT_NEAR(room->face().getParts().leftEye->getPositionX(), l.left.x, 1e-3);
-        EXPECT_NEAR(room->face().getParts().leftEye->getPositionY(), l.left.y, 1e-3);
-        EXPECT_NEAR(room->face().getParts().rightEye->getPositionX(), l.right.x, 1e-3);
-        EXPECT_NEAR(room->face().getParts().rightEye->getPositionY(), l.right.y, 1e-3);
-        EXPECT_NEAR(room->face().getParts().leftEye->getScaleY(), l.irisScale, 1e-4);
-        EXPECT_NEAR(room->face().getState().eyeScale, l.irisScale, 1e-4);
-        EXPECT_NEAR(room->face().getState().eyeBaseScale, l.baseScale, 1e-4);
-        EXPECT_NEAR(room->face().getParts().leftEyeBase->getPositionY(), 26 + l.lift, 1e-3);
-        EXPECT_NEAR(room->face().getParts().rightEyeBase->getScaleY(), l.baseScale, 1e-4);
-        EXPECT_NEAR(room->face().getParts().leftEyebrow->getPositionY(), 90 + l.lift, 1e-3);
-        EXPECT_NEAR(room->face().getParts().rightBlush->getPositionY(), 25 + l.lift, 1e-3);
-        EXPECT_NEAR(room->face().getParts().mouth->getPositionY(), 13 + l.lift, 1e-3);
-        EXPECT_FLOAT_EQ(room->face().getParts().mouth->getScaleY(), 1.0f);
+        EXPECT_TRUE(room->petFace().getState().eyesFollowing);
+        EXPECT_NEAR(room->petFace().getParts().leftEye->getPositionX(), l.left.x, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().leftEye->getPositionY(), l.left.y, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightEye->getPositionX(), l.right.x, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightEye->getPositionY(), l.right.y, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().leftEye->getScaleY(), l.irisScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getState().eyeScale, l.irisScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getState().eyeBaseScale, l.baseScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getParts().leftEyeBase->getPositionY(), 26 + l.lift, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightEyeBase->getScaleY(), l.baseScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getParts().leftEyebrow->getPositionY(), 90 + l.lift, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightBlush->getPositionY(), 25 + l.lift, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().mouth->getPositionY(), 13 + l.lift, 1e-3);
+        EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getScaleY(), 1.0f);
     }
 }
 
@@ -54,18 +54,18 @@ TEST_F(FaceTest, AFaceShowingAnExpressionLooksStraightAhead) {
     room->funcChangeEyes(4);
     room->eyesFollowMouse({470, 790});
     seconds(1.0f);
-    EXPECT_EQ(room->face().getParts().leftEye->getPosition(), engine::Vec2(-29, 24));
-    EXPECT_FLOAT_EQ(room->face().getState().eyeScale, 1.0f);
-    EXPECT_FLOAT_EQ(room->face().getParts().mouth->getPositionY(), 13);
+    EXPECT_EQ(room->petFace().getParts().leftEye->getPosition(), engine::Vec2(-29, 24));
+    EXPECT_FLOAT_EQ(room->petFace().getState().eyeScale, 1.0f);
+    EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getPositionY(), 13);
 }
 
 TEST_F(FaceTest, ThePartsGlideToTheirPlace) {
     enterRoom();
-    room->face().setExpression(-1);
+    room->petFace().setExpression(-1);
     room->eyesFollowMouse({240, 790});  // the brows rise by 5 over 0.04 s
     frames(2);  // an action's first frame only starts its clock
-    EXPECT_GT(room->face().getParts().leftEyebrow->getPositionY(), 90);
-    EXPECT_LT(room->face().getParts().leftEyebrow->getPositionY(), 95);
+    EXPECT_GT(room->petFace().getParts().leftEyebrow->getPositionY(), 90);
+    EXPECT_LT(room->petFace().getParts().leftEyebrow->getPositionY(), 95);
     seconds(0.1f);
-    EXPECT_NEAR(room->face().getParts().leftEyebrow->getPositionY(), 95, 1e-3);
+    EXPECT_NEAR(room->petFace().getParts().leftEyebrow->getPositionY(), 95, 1e-3);
 }
