@@ -3,12 +3,15 @@
 // screen at a time), the dressed pet in the middle, a top bar with the four need bars, the coins and
 // the level, and a bottom bar with the room's action button, its usable item and the shop button.
 //
-// The class is implemented by concern across game/room/HelloWorld_*.cpp: the scene entry and layout,
-// the rooms and their furniture, the top and bottom bars, touches, the care actions, the pet's face,
-// the menus, the notepad, the tutorial, photos and purchases.
+// The state is split by owner into collaborators, each with one header, one source file and private
+// state: the pet's face (PetFace), the room's decor (RoomDecor), the care actions and need signs
+// (CareActions), the tap-or-drag gesture (DragGesture) and the top bar (TopBar). The room's named
+// operations stay here, many as forwards to their owner; the rest of the class is implemented by
+// concern in game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the
+// back key, dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
 //
-// Rooms are the values of currentRoom (record[4]): 43 kitchen, 44 medic room, 45 bedroom,
-// 46 family room, 47 bathroom.
+// Rooms are the values of currentRoom (recordSlot::currentRoom): 43 kitchen, 44 medic room,
+// 45 bedroom, 46 family room, 47 bathroom.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"

@@ -5,7 +5,7 @@
 
 #include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
-#include "game/room/HelloWorld_limbs.h"
+#include "game/room/HelloWorldLimbs.h"
 
 namespace {
 
