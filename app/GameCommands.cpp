@@ -5,6 +5,7 @@
 #include "engine/automation/TextInputCommands.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
 #include "game/stage/SceneFactory.h"
@@ -19,8 +20,6 @@ using engine::automation::ScriptLine;
 using engine::automation::ScriptRunner;
 
 namespace {
-
-constexpr int kCurrentGame = 17022;
 
 int recordIndex(const ScriptLine& line, std::size_t word) {
     int k = line.intArg(word);
@@ -63,7 +62,7 @@ void addSceneCommand(ScriptRunner& runner) {
             if (game < 1 || game > stageScenes::kGameCount)
                 throw ScriptError("no game " + line.words[2] + ": games are 1.." + std::to_string(stageScenes::kGameCount));
             // The game runs as the games page starts it: as the current game, returning to the room.
-            qwerty::dataSet(kCurrentGame, stageScenes::kFirstBestScore + game - 1);
+            qwerty::dataSet(recordSlot::currentGame, recordSlot::bestScore + game - 1);
             scene = stageScenes::newGameScene(game);
             if (!scene) throw ScriptError("game " + line.words[2] + " is not in this build yet");
         } else {

@@ -1,5 +1,6 @@
 // Pomelin: the game window, or the headless automation mode (--headless --script FILE).
 
+#include "Composition.h"
 #include "Folders.h"
 #include "GameApplication.h"
 #include "LaunchOptions.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/stage/StageRandom.h"
 #include "host/DesktopHost.h"
 
 #include <SDL.h>
@@ -23,16 +23,6 @@
 
 namespace {
 
-long scriptSeed = 0;
-
-/// --seed: the game's random numbers are seeded again right after every seeding the game does.
-void applySeed(const LaunchOptions& options) {
-    if (!options.seed) return;
-    scriptSeed = *options.seed;
-    srand48(scriptSeed);
-    stageRandom::setAfterSeedHook([] { srand48(scriptSeed); });
-}
-
 std::string prepareServices(const LaunchOptions& options) {
     engine::Log::setEcho(options.verboseLog);
     Folders folders = resolveFolders(options);
@@ -40,7 +30,7 @@ std::string prepareServices(const LaunchOptions& options) {
     engine::SettingsStore::setDefaultPath(folders.data + "/settings.db");
     engine::AudioEngine::getInstance()->setClock([] { return engine::Director::getInstance()->getTotalTime(); });
     host::installDesktopHost({folders.data, options.headless, options.clockMinute});
-    applySeed(options);
+    composeGame(options);
     return folders.data;
 }
 

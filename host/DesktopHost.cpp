@@ -84,7 +84,6 @@ void DesktopHost::install(const DesktopHostOptions& options) {
     clock_.unpin();
     if (options.clockMinute) clock_.pinMinute(*options.clockMinute);
     registerMethods();
-    engine::Application::setDropFileHook([this](const std::string& path) { dropFile(path); });
 }
 
 void DesktopHost::registerMethods() {

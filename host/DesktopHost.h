@@ -26,8 +26,7 @@ public:
     /// The one desktop host of the process.
     static DesktopHost& shared();
 
-    /// Takes the options and registers every host method (again, replacing earlier ones), and the
-    /// window's drop-file hook for pictures.
+    /// Takes the options and registers every host method (again, replacing earlier ones).
     void install(const DesktopHostOptions& options);
     const DesktopHostOptions& options() const { return options_; }
     HostClock& clock() { return clock_; }

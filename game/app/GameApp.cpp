@@ -4,12 +4,10 @@
 #include "engine/nodes/Scene.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
-#include "game/stage/SceneFactory.h"
 
 bool GameApp::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0 / 60.0);
-    stageScenes::setRoomScene(&HelloWorld::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }

@@ -19,6 +19,8 @@ class Sprite;
 class qwerty : public engine::Node, public qwertyCatalog {
 public:
     static constexpr int kRecordSize = 20000;
+    /// Tag of the untinted overlay ("_ext" picture) the resolvers put on a part.
+    static constexpr int kOverlayTag = 401;
 
     /// The single instance, created (loaded or made new) on the first call, never destroyed.
     static qwerty* sharedQwerty();
@@ -33,7 +35,9 @@ public:
     /// Reads the record back from "saveData" (field by field, damaged texts included).
     void loadData();
 
-    // Access (no bounds checks: indices are 0..19999)
+    // Access. Indices are 0..19999: debug and sanitizer builds stop at any other with a message
+    // (checkIndex); release builds trust the caller.
+    static void checkIndex(int k);
     static int dataGet(int k);
     static void dataSet(int k, int v);
     static void dataIncrement(int k, int n);
@@ -46,6 +50,11 @@ public:
     static void dataAchievement(int k, int firstFlag, int skip);
     /// The lowest achievement index 16629..16963 earned but not yet announced (entry 1), or -1.
     static int achievementPopup();
+    /// Credits n coins (n < 0 takes them): the balance stays within 0 .. INT_MAX whatever n is.
+    static void creditCoins(int n);
+    /// The item tried on when previewItem lies in first..last, otherwise `chosen`: what the pet or
+    /// the room shows for a category.
+    static int shownItem(int first, int last, int chosen);
 
     // Needs clock and status
     /// record[k] += delta, clamped to 0..100.

@@ -4,6 +4,7 @@
 #include "game/record/qwerty.h"
 
 #include "engine/base/Log.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/WrappingMath.h"
 #include "game/services/Kavro.h"
 
@@ -15,6 +16,7 @@ int pointsFor(int minutes, double rate) { return static_cast<int>(minutes * rate
 }  // namespace
 
 void qwerty::editStatus(int k, int delta) {
+    checkIndex(k);
     long long value = static_cast<long long>(record[k]) + delta;
     if (value < 0) value = 0;
     if (value > 100) value = 100;
@@ -24,31 +26,31 @@ void qwerty::editStatus(int k, int delta) {
 void qwerty::countTimeDiff() { countTimeDiffAt(Kavro::getTimeNow()); }
 
 void qwerty::countTimeDiffAt(int now) {
-    int elapsed = wrappingSubtract(now, record[5]);
-    record[5] = now;
-    int energyBefore = record[7];
-    engine::log("diffTime %d, %d = %d menit", now, record[5], elapsed);
+    int elapsed = wrappingSubtract(now, record[recordSlot::lastSeenMinute]);
+    record[recordSlot::lastSeenMinute] = now;
+    int energyBefore = record[recordSlot::needEnergy];
+    engine::log("diffTime %d, %d = %d menit", now, record[recordSlot::lastSeenMinute], elapsed);
 
-    editStatus(6, pointsFor(elapsed, -0.03));
-    int healthMinutes = wrappingSubtract(elapsed, record[15]);
+    editStatus(recordSlot::needFood, pointsFor(elapsed, -0.03));
+    int healthMinutes = wrappingSubtract(elapsed, record[recordSlot::healthGraceMinutes]);
     if (healthMinutes > 0) {
-        record[15] = 0;
-        editStatus(8, pointsFor(healthMinutes, -0.02));
+        record[recordSlot::healthGraceMinutes] = 0;
+        editStatus(recordSlot::needHealth, pointsFor(healthMinutes, -0.02));
     }
-    editStatus(9, pointsFor(elapsed, -0.4));
-    if (record[13] == 1) {
-        editStatus(7, pointsFor(elapsed, 0.22));
+    editStatus(recordSlot::needFun, pointsFor(elapsed, -0.4));
+    if (record[recordSlot::sleepState] == 1) {
+        editStatus(recordSlot::needEnergy, pointsFor(elapsed, 0.22));
     } else {
-        editStatus(7, pointsFor(elapsed, -0.1));
+        editStatus(recordSlot::needEnergy, pointsFor(elapsed, -0.1));
     }
 
-    record[16] = wrappingAdd(record[16], elapsed);
-    if (record[16] >= 0) record[16] = 30;  // a dirty pet always takes the same scrubbing
+    record[recordSlot::dirtClock] = wrappingAdd(record[recordSlot::dirtClock], elapsed);
+    if (record[recordSlot::dirtClock] >= 0) record[recordSlot::dirtClock] = 30;  // a dirty pet always takes the same scrubbing
 
-    if (record[7] > 99 && energyBefore <= 50) dataAchievement(16626, 16650, 0);
+    if (record[recordSlot::needEnergy] > 99 && energyBefore <= 50) dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
 }
 
-bool qwerty::pomelinHungry() { return record[6] <= 25; }
-bool qwerty::pomelinSleepy() { return record[7] <= 25; }
-bool qwerty::pomelinSick() { return record[8] <= 25; }
-bool qwerty::pomelinBored() { return record[9] <= 25; }
+bool qwerty::pomelinHungry() { return record[recordSlot::needFood] <= 25; }
+bool qwerty::pomelinSleepy() { return record[recordSlot::needEnergy] <= 25; }
+bool qwerty::pomelinSick() { return record[recordSlot::needHealth] <= 25; }
+bool qwerty::pomelinBored() { return record[recordSlot::needFun] <= 25; }

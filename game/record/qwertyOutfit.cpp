@@ -2,6 +2,7 @@
 // position in the block is the tint index of the palette. A worn id outside its category counts as
 // the category's first id, and an item being tried on (previewItem) is shown in place of the worn one.
 
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 
 #include "engine/base/FileUtils.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int kPreviewItem = 17016;
-constexpr int kOverlayTag = 401;
 constexpr int kOverlayZ = 2;
 
 struct Category {
@@ -37,15 +36,13 @@ constexpr Category kShirt{91, 9974, 13974};
 bool inRange(int id, const Category& category) { return id >= category.first && id <= category.last; }
 
 bool isPreviewed(const Category& category) {
-    return inRange(qwerty::sharedQwerty()->record[kPreviewItem], category);
+    return inRange(qwerty::sharedQwerty()->record[recordSlot::previewItem], category);
 }
 
 /// The id to show: the one tried on, else the worn one, else the category's first.
 int resolvedId(const Category& category) {
-    const int* record = qwerty::sharedQwerty()->record;
-    if (inRange(record[kPreviewItem], category)) return record[kPreviewItem];
-    int worn = record[category.slot];
-    return inRange(worn, category) ? worn : category.first;
+    const int id = qwerty::shownItem(category.first, category.last, qwerty::sharedQwerty()->record[category.slot]);
+    return inRange(id, category) ? id : category.first;
 }
 
 std::string styleFile(const char* format, int style) {
@@ -65,7 +62,7 @@ void addOverlay(engine::Sprite* sprite, const std::string& file, engine::Vec2 po
     engine::Sprite* overlay = engine::Sprite::create(file);
     if (!overlay) return;
     overlay->setPosition(position);
-    sprite->addChild(overlay, kOverlayZ, kOverlayTag);
+    sprite->addChild(overlay, kOverlayZ, qwerty::kOverlayTag);
 }
 
 /// Shoes, hats, glasses, shirts and tops: blocks of 40 after the first (bare or empty) id, a base
@@ -83,9 +80,7 @@ engine::Sprite* styledItem(const Category& category, const char* baseFormat, con
 
 /// The hat id the hair must fit under: the one tried on, else the worn one.
 int hatForHair() {
-    const int* record = qwerty::sharedQwerty()->record;
-    int preview = record[kPreviewItem];
-    return inRange(preview, kHat) ? preview : record[kHat.slot];
+    return qwerty::shownItem(kHat.first, kHat.last, qwerty::sharedQwerty()->record[kHat.slot]);
 }
 
 /// The hair picture, cut to the shape of the hat's style when a hat is on and the hair is not

@@ -1,6 +1,7 @@
 // The surfaces and labels of the room on screen (currentRoom, 43..47): the wall and floor with their
 // colours and patterns, the room's action button and its title.
 
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 
 #include "engine/nodes/Sprite.h"
@@ -9,9 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kCurrentRoom = 4;
-constexpr int kPreviewItem = 17016;
 
 struct Tint {
     int id;
@@ -35,11 +33,9 @@ const Tint kFloorTints[] = {
 /// A room value that would address outside the record reads as no choice (0).
 int surfaceId(int offset, int first, int last) {
     const int* record = qwerty::sharedQwerty()->record;
-    int preview = record[kPreviewItem];
-    if (preview >= first && preview <= last) return preview;
-    int room = record[kCurrentRoom];
-    if (room < 0 || room >= qwerty::kRecordSize - offset) return 0;
-    return record[room + offset];
+    const int room = record[recordSlot::currentRoom];
+    const int chosen = (room < 0 || room >= qwerty::kRecordSize - offset) ? 0 : record[room + offset];
+    return qwerty::shownItem(first, last, chosen);
 }
 
 engine::Sprite* tintedSurface(const char* file, int id, const Tint* tints, std::size_t count) {
@@ -80,7 +76,7 @@ engine::Sprite* qwerty::getFloorPattern() {
 }
 
 const char* qwerty::getRoomButton() {
-    switch (sharedQwerty()->record[kCurrentRoom]) {
+    switch (sharedQwerty()->record[recordSlot::currentRoom]) {
         case 43: return "ui/buttFridge.png";
         case 44: return "ui/buttMedic.png";
         case 45: return "ui/buttCloset.png";
@@ -92,7 +88,7 @@ const char* qwerty::getRoomButton() {
 
 engine::Sprite* qwerty::getRoomName() {
     const char* file = "ui/room_bath.png";
-    switch (sharedQwerty()->record[kCurrentRoom]) {
+    switch (sharedQwerty()->record[recordSlot::currentRoom]) {
         case 43: file = "ui/room_kitchen.png"; break;
         case 44: file = "ui/room_medic.png"; break;
         case 45: file = "ui/room_bed.png"; break;

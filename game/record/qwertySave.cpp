@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/RecordText.h"
 
 void qwerty::saveData() {
@@ -22,5 +23,5 @@ void qwerty::loadData() {
     std::string text = engine::SettingsStore::shared().getStringForKey("saveData");
     engine::log("loader %s", text.c_str());
     recordFromText(text, record, kRecordSize);
-    for (int k = 17015; k <= 17026; ++k) record[k] = 0;  // transient slots
+    for (int k = recordSlot::transientSlot; k <= recordSlot::lastTransientSlot; ++k) record[k] = 0;
 }

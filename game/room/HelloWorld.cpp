@@ -9,19 +9,14 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/RenderTexture.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
-#include "game/services/RoomHooks.h"
 #include "game/services/SlidingMenuGrid.h"
-#include "game/stage/SceneFactory.h"
 
 HelloWorld* thisScene = nullptr;
 
 namespace {
-
-constexpr int kSleepState = 13;
-constexpr int kCurrentRoom = 4;
-constexpr int kBackFromGame = 17025;
 
 const char* const kRoomSounds[] = {
     "sound/sfxSell.mp3",         "sound/sfxClose.mp3",      "sound/sfxScreenshot.mp3",
@@ -33,21 +28,6 @@ const char* const kRoomSounds[] = {
     "sound/sfxMinum3kali.mp3",   "sound/eps17_2.mp3",       "sound/eps3_3.mp3",
     "sound/eps3_8.mp3",          "sound/eps3_5.mp3",        "sound/eps3_6.mp3",
 };
-
-/// The host's callbacks reach whichever room refreshed last; none while no room lives.
-void installRoomHooks() {
-    RoomHooks& hooks = roomHooks();
-    hooks.showDonePurchase = [](int pack) {
-        if (thisScene) thisScene->showDonePurchase(pack);
-    };
-    hooks.editUI = [] {
-        if (thisScene) thisScene->editUI();
-    };
-    hooks.timerRefreshRoom = [] {
-        if (thisScene) thisScene->timerRefreshRoom();
-    };
-    stageScenes::setRoomScene(&HelloWorld::scene);
-}
 
 }  // namespace
 
@@ -76,21 +56,11 @@ bool HelloWorld::init() {
     if (!engine::Layer::init()) return false;
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    installRoomHooks();
 
     for (const char* sound : kRoomSounds) Kavro::cacheSound(sound);
 
     roomShown = -1;
     roomLabel = nullptr;
-    eyeScale = 1.0f;
-    eyeBaseScale = 1.0f;
-    moveCount = 0;
-    expression = -1;
-    eyeState = 0;
-    mouthState = 0;
-    eyesFollowing = tickleActive = false;
-    dragging = itemDraggable = false;
-    dragStart = engine::Vec2(0, 0);
     lastMenu = -1;
     storedPrevMenu = -1;
     shopMode = false;
@@ -118,9 +88,9 @@ bool HelloWorld::init() {
     editPomel();
 
     int* record = pet->record;
-    if (record[kSleepState] > 0) {
+    if (record[recordSlot::sleepState] > 0) {
         goSleep(true);
-        record[kCurrentRoom] = kBedroom;
+        record[recordSlot::currentRoom] = kBedroom;
     }
 
     isDirty();
@@ -131,8 +101,8 @@ bool HelloWorld::init() {
 
     schedule("timerMinuteRefresh", [this](float dt) { timerMinuteRefresh(dt); }, 60.0f);
 
-    if (record[kBackFromGame] == 1) {
-        record[kBackFromGame] = 0;
+    if (record[recordSlot::backFromGame] == 1) {
+        record[recordSlot::backFromGame] = 0;
         showMenu(3);
     }
 

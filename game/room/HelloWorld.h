@@ -3,17 +3,25 @@
 // screen at a time), the dressed pet in the middle, a top bar with the four need bars, the coins and
 // the level, and a bottom bar with the room's action button, its usable item and the shop button.
 //
-// The class is implemented by concern across game/room/HelloWorld_*.cpp: the scene entry and layout,
-// the rooms and their furniture, the top and bottom bars, touches, the care actions, the pet's face,
-// the menus, the notepad, the tutorial, photos and purchases.
+// The state is split by owner into collaborators, each with one header, one source file and private
+// state: the pet's face (PetFace), the room's decor (RoomDecor), the care actions and need signs
+// (CareActions), the tap-or-drag gesture (DragGesture) and the top bar (TopBar). The room's named
+// operations stay here, many as forwards to their owner; the rest of the class is implemented by
+// concern in game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the
+// back key, dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
 //
-// Rooms are the values of currentRoom (record[4]): 43 kitchen, 44 medic room, 45 bedroom,
-// 46 family room, 47 bathroom.
+// Rooms are the values of currentRoom (recordSlot::currentRoom): 43 kitchen, 44 medic room,
+// 45 bedroom, 46 family room, 47 bathroom.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TextFieldDelegate.h"
 #include "engine/nodes/Sprite.h"
+#include "game/room/CareActions.h"
+#include "game/room/DragGesture.h"
+#include "game/room/PetFace.h"
+#include "game/room/RoomDecor.h"
+#include "game/room/TopBar.h"
 #include "game/stage/kavro_stage.h"
 
 #include <string>
@@ -208,11 +216,6 @@ public:
 
     // --- Room members -------------------------------------------------------------------------------
     int roomShown = 0;
-    engine::RefPtr<engine::Sprite> wallSprite;
-    engine::RefPtr<engine::Sprite> wallPatternSprite;
-    engine::RefPtr<engine::Sprite> floorSprite;
-    engine::RefPtr<engine::Sprite> floorPatternSprite;
-    engine::RefPtr<engine::Sprite> roomNameSprite;
     engine::RefPtr<engine::Sprite> roomButton;
     engine::RefPtr<engine::LabelBMFont> roomLabel;
     engine::RefPtr<engine::Sprite> bottomItem;
@@ -225,37 +228,12 @@ public:
     engine::RefPtr<engine::Sprite> wallpaperButton;
     /// One bullet per room: family room, bathroom, kitchen, medic room, bedroom.
     engine::RefPtr<engine::Sprite> pageBullets[5];
-    /// Covers of the food, energy, health and fun bars.
-    engine::RefPtr<engine::Sprite> barCovers[4];
-    engine::RefPtr<engine::Sprite> levelCover;
-    engine::RefPtr<engine::LabelBMFont> coinLabel;
-    engine::RefPtr<engine::LabelBMFont> levelLabel;
     engine::RefPtr<engine::Sprite> shade;
     engine::RefPtr<engine::Sprite> petShadow;
-    engine::RefPtr<engine::Sprite> notepadIcon;
-    engine::RefPtr<engine::Node> clockNode;
-    engine::RefPtr<engine::Sprite> clockLongHand;
-    engine::RefPtr<engine::Sprite> clockShortHand;
-    engine::RefPtr<engine::Sprite> photoFrame;
-    engine::RefPtr<engine::Sprite> photoSprite;
-    engine::RefPtr<engine::Sprite> rug;
 
     // --- The pet ------------------------------------------------------------------------------------
-    engine::RefPtr<engine::Node> faceNode;
     engine::RefPtr<engine::Node> leftHandNode;
     engine::RefPtr<engine::Node> rightHandNode;
-    engine::RefPtr<engine::Sprite> faceSprite;
-    engine::RefPtr<engine::Sprite> leftEyebrow;
-    engine::RefPtr<engine::Sprite> rightEyebrow;
-    engine::RefPtr<engine::Sprite> leftEye;
-    engine::RefPtr<engine::Sprite> rightEye;
-    engine::RefPtr<engine::Sprite> leftEyeBase;
-    engine::RefPtr<engine::Sprite> rightEyeBase;
-    engine::RefPtr<engine::Sprite> leftSleepyEye;
-    engine::RefPtr<engine::Sprite> rightSleepyEye;
-    engine::RefPtr<engine::Sprite> leftBlush;
-    engine::RefPtr<engine::Sprite> rightBlush;
-    engine::RefPtr<engine::Sprite> mouth;
     engine::RefPtr<engine::Sprite> hairSprite;
     engine::RefPtr<engine::Sprite> hairExtSprite;
     engine::RefPtr<engine::Sprite> hatSprite;
@@ -268,28 +246,8 @@ public:
     engine::RefPtr<engine::Sprite> rightHand;
     engine::RefPtr<engine::Sprite> leftShoe;
     engine::RefPtr<engine::Sprite> rightShoe;
-    /// Foam sprites on the pet; tag above 99 while not rinsed.
-    SpriteList foamList;
-    float eyeScale = 0;
-    float eyeBaseScale = 0;
-    int expression = 0;
-    int eyeState = 0;
-    int mouthState = 0;
-    bool eyesFollowing = false;
-    bool tickleActive = false;
 
     // --- Touches ------------------------------------------------------------------------------------
-    int moveCount = 0;
-    bool dragging = false;
-    bool itemDraggable = false;
-    /// bottomItem, or in the bathroom roomButton (the shower head).
-    engine::RefPtr<engine::Sprite> draggedSprite;
-    engine::Vec2 dragStart;
-    engine::Vec2 dragOrigin;
-    engine::Vec2 showerPoint;
-    unsigned int showerSoundId = 0;
-    unsigned int soapSoundId = 0;
-    unsigned int sleepSoundId = 0;
 
     // --- Menus --------------------------------------------------------------------------------------
     int currentMenu = 0;
@@ -354,9 +312,29 @@ public:
     engine::RefPtr<engine::Sprite> notEnoughCoins;
     int badgeCount = 0;
 
+    // --- Collaborators -------------------------------------------------------------------------------
+    /// The touch in progress: tap, drag or swipe, and the item in hand (bottomItem, or in the
+    /// bathroom roomButton, the shower head).
+    DragGesture& dragGesture() { return dragGesture_; }
+    /// The need bars, coins and level badge.
+    TopBar& topBar() { return topBar_; }
+    /// The pet's face: its parts and its state.
+    PetFace& petFace() { return petFace_; }
+    /// Walls, floors, the room's title and its furniture.
+    RoomDecor& roomDecor() { return roomDecor_; }
+    /// Feeding, medicine, washing, sleep and the need signs.
+    CareActions& careActions() { return careActions_; }
+
 protected:
     HelloWorld() = default;
     ~HelloWorld() override;
+
+private:
+    DragGesture dragGesture_;
+    TopBar topBar_;
+    PetFace petFace_{*this};
+    RoomDecor roomDecor_{*this};
+    CareActions careActions_{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

@@ -6,13 +6,9 @@
 #include "game/services/Kavro.h"
 #include "game/services/RoomHooks.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace {
-
-constexpr int kCoinsSlot = 3;
 
 struct CoinPack {
     const char* productId;
@@ -39,9 +35,7 @@ extern "C" void Java_com_kavro_pomelin_Pomelin_doneBuy(void*, void*, const char*
     qwerty* game = qwerty::sharedQwerty();
     for (const CoinPack& pack : kCoinPacks) {
         if (!productId || std::strcmp(productId, pack.productId) != 0) continue;
-        // A coin count never wraps round to a negative one.
-        long long coins = static_cast<long long>(game->record[kCoinsSlot]) + pack.coins;
-        game->record[kCoinsSlot] = static_cast<int>(std::min<long long>(coins, INT_MAX));
+        qwerty::creditCoins(pack.coins);
         if (roomHooks().showDonePurchase) roomHooks().showDonePurchase(pack.pack);
         break;
     }

@@ -7,10 +7,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/StageRandom.h"
+#include "game/record/RecordSlots.h"
 
 namespace {
 /// The last index the record's slot map names.
-constexpr int kLastRecordIndex = 17026;
 }  // namespace
 
 kavro_stage::kavro_stage() {
@@ -27,7 +27,7 @@ kavro_stage::kavro_stage() {
     overlayButtons.clear();
     scoreSuffix = "";
     coinRate = 1.0f;
-    engine::log("enum end %d", kLastRecordIndex);
+    engine::log("enum end %d", recordSlot::lastTransientSlot);
     Kavro::cacheSound("sound/sfxPause.mp3");
     Kavro::cacheSound("sound/sfxAchievement.mp3");
     Kavro::cacheSound("sound/sfxLevelup.mp3");

@@ -3,6 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/record/qwerty.h"
+#include "game/stage/FacePictures.h"
 
 #include <cstdio>
 
@@ -13,7 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kOverlayTag = 401;  // the untinted overlay the resolvers put on a part
 
 /// Where one resolver's picture goes. Parts without an anchor keep the resolver's.
 struct PartPlace {
@@ -48,7 +48,7 @@ const PartPlace kParts[] = {
 
 void mirror(Sprite* part) {
     part->setFlipX(true);
-    if (auto* overlay = dynamic_cast<Sprite*>(part->getChildByTag(kOverlayTag))) overlay->setFlipX(true);
+    if (auto* overlay = dynamic_cast<Sprite*>(part->getChildByTag(qwerty::kOverlayTag))) overlay->setFlipX(true);
 }
 
 /// An endless swing: to `first` degrees, then to `second`, t seconds each.
@@ -72,12 +72,12 @@ bool pomelin::init() {
     addChild(head, 75);
 
     if (Sprite* face = addSpriteTarget(head, "basic/face.png", 0, 0, 0)) face->setAnchorPoint({0.5f, 0});
-    browLeft = addSpriteTarget(head, "basic/eyebrow.png", -29, 90, 60);
-    browRight = addSpriteTarget(head, "basic/eyebrow.png", 29, 90, 60);
+    browLeft = addSpriteTarget(head, facePictures::kEyebrow, -29, 90, 60);
+    browRight = addSpriteTarget(head, facePictures::kEyebrow, 29, 90, 60);
     if (browRight) browRight->setFlipX(true);
-    eyeBaseLeft = addSpriteTarget(head, "basic/eyes_1_0.png", -31, 26, 58);
-    eyeBaseRight = addSpriteTarget(head, "basic/eyes_1_0.png", 31, 26, 58);
-    mouth = addSpriteTarget(head, "basic/mouth_1.png", 0, 13, 57);
+    eyeBaseLeft = addSpriteTarget(head, facePictures::kEyeBase, -31, 26, 58);
+    eyeBaseRight = addSpriteTarget(head, facePictures::kEyeBase, 31, 26, 58);
+    mouth = addSpriteTarget(head, facePictures::mouthPicture(1), 0, 13, 57);
     for (float x : {-47.0f, 47.0f}) {
         if (Sprite* blush = addSpriteTarget(head, "basic/blush.png", x, 25, 55)) {
             blush->setOpacity(178);

@@ -35,6 +35,8 @@ protected:
         engine::Log::clear();
         HostMethods::shared().clear();
         install(false);
+        // The composition root hands dropped files to the host.
+        engine::Application::setDropFileHook([](const std::string& path) { DesktopHost::shared().dropFile(path); });
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();

@@ -1,18 +1,13 @@
 #pragma once
-// A figure in a running scene on a headless renderer, the record over a test settings store, and
-// helpers to step the director's clock and find the figure's sprites.
+// The shared headless game base with a cleared record and a headless renderer on the director, a
+// figure in a running scene, and helpers to step the director's clock and find the figure's sprites.
 
-#include "support/HeadlessRenderer.h"
-#include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/storage/SettingsStore.h"
 #include "game/record/qwerty.h"
 #include "game/stage/pomelin.h"
-#include "support/TestPaths.h"
+#include "support/HeadlessGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,43 +17,30 @@
 #include <string>
 #include <vector>
 
-class PetFigureTest : public ::testing::Test {
+class PetFigureTest : public testing_support::HeadlessGameTest {
 protected:
     static constexpr int kWidth = 480, kHeight = 800;
 
     static engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kWidth, kHeight); }
 
     void SetUp() override {
-        engine::FileUtils::setAssetRoot(testing_support::assetDir());
-        engine::SettingsStore::setDefaultPath(testing_support::freshTempDir("pet_figure") + "/settings.db");
-        engine::SettingsStore::resetShared();
-        engine::Director::getInstance()->reset();
-        ASSERT_TRUE(renderer().isOpen());
-        engine::Director::getInstance()->setRenderer(&renderer());
+        HeadlessGameTest::SetUp();
+        attachRenderer(kWidth, kHeight);
+        clearRecord();
         record = qwerty::sharedQwerty()->record;
-        std::fill(record, record + qwerty::kRecordSize, 0);
-        record[17016] = -1;  // nothing tried on
-        srand48(7);
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::ReleasePool::drain();
-        engine::Director::getInstance()->setRenderer(nullptr);
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::SettingsStore::resetShared();
     }
 
     /// Wears one styled, tinted item in every slot (styles that have "_ext" overlays).
     void dressUp() {
-        record[83] = 1210 + 5;  // hair style 11
-        record[84] = 690;       // clothes with hand style 2
-        record[85] = 731;       // pants
-        record[86] = 5132;      // shoes style 10
-        record[88] = 5933;      // hat style 10
-        record[89] = 8334;      // glasses style 10
-        record[90] = 14336;     // top style 10
-        record[91] = 10335;     // shirt style 10
-        record[92] = 620;       // eyes
+        record[recordSlot::wornHair] = 1210 + 5;  // style 11
+        record[recordSlot::wornClothes] = 690;    // with hand style 2
+        record[recordSlot::wornPants] = 731;
+        record[recordSlot::wornShoes] = 5132;     // style 10
+        record[recordSlot::wornHat] = 5933;       // style 10
+        record[recordSlot::wornGlasses] = 8334;   // style 10
+        record[recordSlot::wornTops] = 14336;     // style 10
+        record[recordSlot::wornShirt] = 10335;    // style 10
+        record[recordSlot::wornEyes] = 620;
     }
 
     /// A new figure placed in a running scene, with the parts added.

@@ -12,42 +12,42 @@ namespace {
 using Lifecycle = RoomTest;
 
 TEST_F(Lifecycle, TheMinuteRefreshCatchesUpWithTheHostClock) {
-    record()[kFood] = record()[kEnergy] = record()[kHealth] = record()[kFun] = 100;
+    record()[recordSlot::needFood] = record()[recordSlot::needEnergy] = record()[recordSlot::needHealth] = record()[recordSlot::needFun] = 100;
     ASSERT_NE(openRoom(), nullptr);
-    const float coverBefore = room->barCovers[0]->textureRect().size.height;
+    const float coverBefore = room->topBar().getBarCover(0)->textureRect().size.height;
     hostMinute += 600;
     seconds(60.5f);  // the refresh runs every 60 s, then waits 1 s
-    EXPECT_EQ(record()[kFood], 100) << "nothing before the delay";
+    EXPECT_EQ(record()[recordSlot::needFood], 100) << "nothing before the delay";
     seconds(1.0f);
-    EXPECT_LT(record()[kFood], 100);
-    EXPECT_EQ(record()[kLastSeenMinute], hostMinute);
-    EXPECT_GT(room->barCovers[0]->textureRect().size.height, coverBefore) << "the food bar shows the drop";
+    EXPECT_LT(record()[recordSlot::needFood], 100);
+    EXPECT_EQ(record()[recordSlot::lastSeenMinute], hostMinute);
+    EXPECT_GT(room->topBar().getBarCover(0)->textureRect().size.height, coverBefore) << "the food bar shows the drop";
 }
 
 TEST_F(Lifecycle, ComingBackToTheRoomAppliesTheTimeAwayOneSecondLater) {
     GameApp app;
-    record()[kFood] = 100;
+    record()[recordSlot::needFood] = 100;
     ASSERT_NE(openRoom(), nullptr);
     app.enterBackground();
     EXPECT_FALSE(director()->isAnimating());
     hostMinute += 600;
     app.enterForeground();
     EXPECT_TRUE(director()->isAnimating());
-    EXPECT_EQ(record()[kFood], 100);
+    EXPECT_EQ(record()[recordSlot::needFood], 100);
     seconds(1.1f);
-    EXPECT_LT(record()[kFood], 100);
+    EXPECT_LT(record()[recordSlot::needFood], 100);
 }
 
 TEST_F(Lifecycle, ComingBackToAnotherSceneLeavesTheRecordAlone) {
     GameApp app;
-    record()[kFood] = 100;
+    record()[recordSlot::needFood] = 100;
     director()->runWithScene(engine::Scene::create());
     frames(1);
     app.enterBackground();
     hostMinute += 600;
     app.enterForeground();
     seconds(2);
-    EXPECT_EQ(record()[kFood], 100);
+    EXPECT_EQ(record()[recordSlot::needFood], 100);
 }
 
 TEST_F(Lifecycle, TheLaunchRunsTheRoomAtSixtyFrames) {
@@ -62,12 +62,12 @@ TEST_F(Lifecycle, TheLaunchRunsTheRoomAtSixtyFrames) {
 
 TEST_F(Lifecycle, TheBackKeySavesAndQuits) {
     ASSERT_NE(openRoom(), nullptr);
-    record()[kCoins] = 4321;  // changed but not saved
+    record()[recordSlot::coins] = 4321;  // changed but not saved
     backKey();
     EXPECT_TRUE(director()->isEnded());
-    record()[kCoins] = 0;
+    record()[recordSlot::coins] = 0;
     qwerty::sharedQwerty()->loadData();
-    EXPECT_EQ(record()[kCoins], 4321);
+    EXPECT_EQ(record()[recordSlot::coins], 4321);
 }
 
 }  // namespace

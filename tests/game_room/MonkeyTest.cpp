@@ -20,12 +20,12 @@ TEST_F(Monkey, RandomFingersInEveryRoomKeepTheRoomWholeAndTheNeedsInRange) {
     std::size_t effects = 0;
     for (int shownRoom : rooms) {
         settle();
-        record()[kCurrentRoom] = shownRoom;
-        record()[kDirtClock] = 10;  // dirty, so the soap has work
+        record()[recordSlot::currentRoom] = shownRoom;
+        record()[recordSlot::dirtClock] = 10;  // dirty, so the soap has work
         for (int id = 103; id <= 110; ++id) record()[id] = 2;
         for (int id = 171; id <= 175; ++id) record()[id] = 2;
-        record()[kSelectedMilk] = 104;
-        record()[kSelectedPotion] = 172;
+        record()[recordSlot::selectedMilk] = 104;
+        record()[recordSlot::selectedPotion] = 172;
         ASSERT_NE(openRoom(), nullptr);
         for (int gesture = 0; gesture < 400; ++gesture) {
             // A third of the gestures start on the bottom bar's item, where the care actions begin.
@@ -36,7 +36,7 @@ TEST_F(Monkey, RandomFingersInEveryRoomKeepTheRoomWholeAndTheNeedsInRange) {
             if (percent(random) < 5) hostMinute += percent(random) * 10;
             if (percent(random) < 3) director()->getTouchDispatcher()->cancelAllTouches();
             ASSERT_FALSE(director()->isEnded());
-            for (int need = kFood; need <= kFun; ++need) {
+            for (int need = recordSlot::needFood; need <= recordSlot::needFun; ++need) {
                 ASSERT_GE(record()[need], 0) << "need " << need << " in room " << shownRoom;
                 ASSERT_LE(record()[need], 100) << "need " << need << " in room " << shownRoom;
             }

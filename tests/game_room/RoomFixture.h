@@ -1,122 +1,12 @@
 #pragma once
-// A room scene under the director with a fresh settings store, the sound log, a host clock and time
-// of day the test sets, and a content, clean, awake pet in the kitchen.
+// The room suite's fixture is the shared one (support/RoomTest.h).
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/automation/DesignSpace.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/input/KeypadDispatcher.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/label/LabelBMFont.h"
-#include "engine/nodes/Scene.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/storage/SettingsStore.h"
-#include "game/record/qwerty.h"
-#include "game/room/HelloWorld.h"
-#include "game/services/Host.h"
-#include "support/HeadlessGameTest.h"
+#include "support/RoomTest.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <string>
-
 namespace room_test {
 
-enum Slot {
-    kCoins = 3,
-    kCurrentRoom = 4,
-    kLastSeenMinute = 5,
-    kFood = 6,
-    kEnergy = 7,
-    kHealth = 8,
-    kFun = 9,
-    kSleepState = 13,
-    kDirtClock = 16,
-    kSelectedMilk = 28,
-    kSelectedPotion = 30,
-    kTutorialStep = 16377,
-    kPreviewItem = 17016,
-    kBackFromGame = 17025,
-};
-
-class RoomTest : public testing_support::HeadlessGameTest {
-protected:
-    void SetUp() override {
-        HeadlessGameTest::SetUp();
-        HostMethods& host = HostMethods::shared();
-        host.addInt("getCurrentMinute", [this] { return hostMinute; });
-        host.addInt("getTimeHour", [this] { return hour; });
-        host.addInt("getTimeMinute", [this] { return minute; });
-        settle();
-    }
-    void TearDown() override {
-        HeadlessGameTest::TearDown();
-        for (const char* method : {"getCurrentMinute", "getTimeHour", "getTimeMinute"})
-            HostMethods::shared().remove(method, HostMethods::kInt);
-    }
-
-    void settle() {
-        int* r = record();
-        r[kLastSeenMinute] = hostMinute;
-        r[kFood] = r[kEnergy] = r[kHealth] = r[kFun] = 80;
-        r[kSleepState] = 0;
-        r[kDirtClock] = -500;
-        r[kCurrentRoom] = HelloWorld::kKitchen;
-        r[kBackFromGame] = 0;
-        r[kTutorialStep] = 2;
-        r[kPreviewItem] = -1;
-        r[kSelectedMilk] = -1;
-        r[kSelectedPotion] = -1;
-        for (int id = 103; id <= 110; ++id) r[id] = 0;
-        for (int id = 171; id <= 180; ++id) r[id] = 0;
-        for (int k = 16629; k <= 16963; ++k) r[k] = 0;  // no achievement pending
-        r[kCoins] = 100;
-    }
-
-    HelloWorld* openRoom() {
-        director()->reset();
-        engine::Scene* scene = HelloWorld::scene();
-        director()->runWithScene(scene);
-        director()->stepFrame();
-        room = dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::kLayerTag));
-        return room;
-    }
-
-    // One finger, in design units.
-    static engine::Vec2 window(engine::Vec2 design) { return engine::automation::designSpace().toWindow(design); }
-    static void down(engine::Vec2 p) { director()->getTouchDispatcher()->touchBegan(0, window(p)); }
-    static void move(engine::Vec2 p) { director()->getTouchDispatcher()->touchMoved(0, window(p)); }
-    static void up(engine::Vec2 p) { director()->getTouchDispatcher()->touchEnded(0, window(p)); }
-    static void tap(engine::Vec2 p) {
-        down(p);
-        up(p);
-    }
-    /// Down at from, `moves` moves evenly spaced to `to` with a frame between, up at `to`.
-    static void drag(engine::Vec2 from, engine::Vec2 to, int moves) {
-        down(from);
-        for (int i = 1; i <= moves; ++i) {
-            director()->stepFrame();
-            move(from + (to - from) * (static_cast<float>(i) / moves));
-        }
-        up(to);
-    }
-    static void backKey() { director()->getKeypadDispatcher()->dispatchBackClicked(); }
-
-    static std::string text(engine::LabelBMFont* label) { return label ? label->getString() : "<none>"; }
-
-    bool isButton(engine::Sprite* sprite) const {
-        return std::any_of(room->gameButtons.begin(), room->gameButtons.end(),
-                           [sprite](const auto& b) { return b.get() == sprite; });
-    }
-
-    int hostMinute = 100000;
-    int hour = 9;
-    int minute = 30;
-    HelloWorld* room = nullptr;
-};
+using RoomTest = testing_support::RoomTest;
 
 }  // namespace room_test

@@ -27,10 +27,10 @@ TEST_F(Rooms, TheArrowsWalkTheHouseRoundInBothDirections) {
         {47, false, 43, "Fridge"}, {43, true, 47, "Shower"},  {47, true, 46, "Games"},  {44, true, 43, "Fridge"},
     };
     for (const Case& c : cases) {
-        record()[kCurrentRoom] = c.from;
+        record()[recordSlot::currentRoom] = c.from;
         ASSERT_NE(openRoom(), nullptr);
         tap(c.left ? engine::Vec2(30, 347) : engine::Vec2(450, 347));
-        EXPECT_EQ(record()[kCurrentRoom], c.to) << c.from << (c.left ? " left" : " right");
+        EXPECT_EQ(record()[recordSlot::currentRoom], c.to) << c.from << (c.left ? " left" : " right");
         EXPECT_EQ(room->roomShown, c.to);
         EXPECT_EQ(text(room->roomLabel), c.label) << c.from;
     }
@@ -55,7 +55,7 @@ TEST_F(Rooms, EveryRoomOffersItsBottomItem) {
         {47, true, "menu/items/soap.png", "Soap", true},
     };
     for (const Case& c : cases) {
-        record()[kCurrentRoom] = c.room;
+        record()[recordSlot::currentRoom] = c.room;
         ASSERT_NE(openRoom(), nullptr);
         EXPECT_EQ(room->bottomItem->isVisible(), c.visible) << c.room;
         if (c.image) {
@@ -65,11 +65,11 @@ TEST_F(Rooms, EveryRoomOffersItsBottomItem) {
             EXPECT_EQ(text(room->bottomLabel), c.label) << c.room;
         }
         if (c.room != 46) {
-            EXPECT_EQ(room->itemDraggable, c.draggable) << c.room;
+            EXPECT_EQ(room->dragGesture().isItemDraggable(), c.draggable) << c.room;
         }
     }
-    EXPECT_EQ(record()[kSelectedMilk], 105);
-    EXPECT_EQ(record()[kSelectedPotion], 173);
+    EXPECT_EQ(record()[recordSlot::selectedMilk], 105);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], 173);
 }
 
 TEST_F(Rooms, CreamIsNeverPickedAndAnEmptyPotionMakesWayForTheNext) {
@@ -77,52 +77,52 @@ TEST_F(Rooms, CreamIsNeverPickedAndAnEmptyPotionMakesWayForTheNext) {
     ASSERT_NE(openRoom(), nullptr);
     EXPECT_EQ(text(room->bottomLabel), "No Milk");
     EXPECT_FALSE(room->bottomItem->isVisible());
-    EXPECT_EQ(record()[kSelectedMilk], -1);
+    EXPECT_EQ(record()[recordSlot::selectedMilk], -1);
 
-    record()[kCurrentRoom] = HelloWorld::kMedicRoom;
+    record()[recordSlot::currentRoom] = HelloWorld::kMedicRoom;
     record()[171] = 1;
     record()[174] = 2;
-    record()[kSelectedPotion] = 171;
+    record()[recordSlot::selectedPotion] = 171;
     room->refreshRoom();
-    EXPECT_EQ(record()[kSelectedPotion], 171);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], 171);
     record()[171] = 0;
     room->refreshBottomItem();
-    EXPECT_EQ(record()[kSelectedPotion], 174);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], 174);
     record()[174] = 0;
     room->refreshBottomItem();
     EXPECT_EQ(text(room->bottomLabel), "No Medicine");
-    EXPECT_EQ(record()[kSelectedPotion], -1);
+    EXPECT_EQ(record()[recordSlot::selectedPotion], -1);
 }
 
 TEST_F(Rooms, ASelectionOutsideItsRangeIsNoSelection) {
-    record()[kSelectedMilk] = 123456;  // a damaged save
+    record()[recordSlot::selectedMilk] = 123456;  // a damaged save
     record()[106] = 1;
     ASSERT_NE(openRoom(), nullptr);
-    EXPECT_EQ(record()[kSelectedMilk], 106);
+    EXPECT_EQ(record()[recordSlot::selectedMilk], 106);
 }
 
 TEST_F(Rooms, FurnitureComesAndGoesWithItsRoom) {
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_NE(room->notepadIcon, nullptr);
-    EXPECT_TRUE(isButton(room->notepadIcon));
+    ASSERT_NE(room->roomDecor().getParts().notepadIcon, nullptr);
+    EXPECT_TRUE(isButton(room->roomDecor().getParts().notepadIcon));
 
     room->changeRoom(true);  // the bathroom
-    EXPECT_EQ(room->notepadIcon, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().notepadIcon, nullptr);
     ASSERT_NE(room->roomButton->getChildren().size(), 0u) << "the shower nozzle";
     room->changeRoom(true);  // the family room
-    ASSERT_NE(room->photoFrame, nullptr);
-    ASSERT_NE(room->photoSprite, nullptr);
-    ASSERT_NE(room->rug, nullptr);
-    EXPECT_EQ(room->photoSprite->getTag(), 10025);
-    EXPECT_TRUE(isButton(room->photoSprite));
+    ASSERT_NE(room->roomDecor().getParts().photoFrame, nullptr);
+    ASSERT_NE(room->roomDecor().getParts().photoSprite, nullptr);
+    ASSERT_NE(room->roomDecor().getParts().rug, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().photoSprite->getTag(), 10025);
+    EXPECT_TRUE(isButton(room->roomDecor().getParts().photoSprite));
     EXPECT_TRUE(room->roomButton->getChildren().empty());
-    engine::Sprite* oldPhoto = room->photoSprite;
+    engine::Sprite* oldPhoto = room->roomDecor().getParts().photoSprite;
     room->changeRoom(true);  // the bedroom
-    EXPECT_EQ(room->photoSprite, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().photoSprite, nullptr);
     EXPECT_FALSE(isButton(oldPhoto));
-    ASSERT_NE(room->clockNode, nullptr);
+    ASSERT_NE(room->roomDecor().getParts().clockNode, nullptr);
     room->changeRoom(true);  // the medic room
-    EXPECT_EQ(room->clockNode, nullptr);
+    EXPECT_EQ(room->roomDecor().getParts().clockNode, nullptr);
 
     seconds(1);  // the old pieces have slid out and are gone
     int surfaces = 0;
@@ -132,18 +132,18 @@ TEST_F(Rooms, FurnitureComesAndGoesWithItsRoom) {
 }
 
 TEST_F(Rooms, TheClockShowsTheHostsTimeOfDay) {
-    record()[kCurrentRoom] = HelloWorld::kBedroom;
+    record()[recordSlot::currentRoom] = HelloWorld::kBedroom;
     hour = 9;
     minute = 30;
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_NE(room->clockShortHand, nullptr);
-    EXPECT_FLOAT_EQ(room->clockShortHand->getRotation(), 285);
-    EXPECT_FLOAT_EQ(room->clockLongHand->getRotation(), 180);
+    ASSERT_NE(room->roomDecor().getParts().clockShortHand, nullptr);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockShortHand->getRotation(), 285);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockLongHand->getRotation(), 180);
     hour = 3;
     minute = 0;
     seconds(2.1f);  // the clock looks again every 2 s
-    EXPECT_FLOAT_EQ(room->clockShortHand->getRotation(), 90);
-    EXPECT_FLOAT_EQ(room->clockLongHand->getRotation(), 0);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockShortHand->getRotation(), 90);
+    EXPECT_FLOAT_EQ(room->roomDecor().getParts().clockLongHand->getRotation(), 0);
 }
 
 TEST_F(Rooms, ALargePictureIsCutToTheFramesProportionFromTheMiddle) {
@@ -155,18 +155,18 @@ TEST_F(Rooms, ALargePictureIsCutToTheFramesProportionFromTheMiddle) {
     SDL_FreeSurface(square);
     Kavro::save("imgPhoto", path);
 
-    record()[kCurrentRoom] = HelloWorld::kFamilyRoom;
+    record()[recordSlot::currentRoom] = HelloWorld::kFamilyRoom;
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_NE(room->photoSprite, nullptr);
-    const engine::Rect part = room->photoSprite->textureRect();
+    ASSERT_NE(room->roomDecor().getParts().photoSprite, nullptr);
+    const engine::Rect part = room->roomDecor().getParts().photoSprite->textureRect();
     EXPECT_NEAR(part.size.width, 113 * 1000 / 134.0f, 0.5f);
     EXPECT_NEAR(part.size.height, 1000, 0.5f);
     EXPECT_NEAR(part.origin.x, (1000 - 113 * 1000 / 134.0f) / 2, 0.5f);
-    EXPECT_NEAR(room->photoSprite->getScale(), 134 / 1000.0f, 1e-4);
+    EXPECT_NEAR(room->roomDecor().getParts().photoSprite->getScale(), 134 / 1000.0f, 1e-4);
 
     Kavro::save("imgPhoto", std::string("no/such/picture.png"));
     room->refreshRoom();
-    EXPECT_EQ(image(room->photoSprite), "misc/photoinside.png");
+    EXPECT_EQ(image(room->roomDecor().getParts().photoSprite), "misc/photoinside.png");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(RoomPictures, EveryRoomShowsTheDressedPet) {
     };
     for (const Shot& shot : {Shot{43, "kitchen"}, Shot{44, "medic"}, Shot{45, "bedroom"}, Shot{46, "family"},
                              Shot{47, "bathroom"}}) {
-        r[kCurrentRoom] = shot.room;
+        r[recordSlot::currentRoom] = shot.room;
         ASSERT_NE(openRoom(), nullptr);
         seconds(0.5f);  // titles and bullets have faded in
         const Picture dressed(shoot(shot.name));

@@ -31,7 +31,7 @@ TEST_F(Touches, MilkFeedsOnlyWhenDroppedAtOrAboveTheLineAfterFiveMoves) {
         drag(kBottomItem, {240, c.dropY}, c.moves);
         EXPECT_EQ(record()[104], c.drinks ? 2 : 3) << c.moves << " moves to y " << c.dropY;
         EXPECT_EQ(room->bottomItem->getPosition(), origin) << "the bottle is back on the bar";
-        EXPECT_EQ(room->dragging, c.moves < 5) << "a tap leaves the drag standing";
+        EXPECT_EQ(room->dragGesture().isDragging(), c.moves < 5) << "a tap leaves the drag standing";
     }
 }
 
@@ -39,10 +39,10 @@ TEST_F(Touches, AShortTouchLeavesTheDragForTheNextLongOne) {
     record()[104] = 3;
     ASSERT_NE(openRoom(), nullptr);
     drag(kBottomItem, kOnThePet, 2);
-    ASSERT_TRUE(room->dragging);
-    ASSERT_EQ(room->draggedSprite.get(), room->bottomItem.get());
+    ASSERT_TRUE(room->dragGesture().isDragging());
+    ASSERT_EQ(room->dragGesture().getDraggedSprite(), room->bottomItem.get());
     drag({100, 500}, {100, 560}, 6);  // anywhere: it moves the same bottle, and its end is the drop
-    EXPECT_FALSE(room->dragging);
+    EXPECT_FALSE(room->dragGesture().isDragging());
     EXPECT_EQ(record()[104], 2);
 }
 
@@ -60,22 +60,22 @@ TEST_F(Touches, TheItemFollowsTheFingerFromTheFifthMoveOnly) {
 }
 
 TEST_F(Touches, TappingTheLampSwitchesItEvenAfterFourMoves) {
-    record()[kCurrentRoom] = HelloWorld::kBedroom;
-    record()[kEnergy] = 40;
+    record()[recordSlot::currentRoom] = HelloWorld::kBedroom;
+    record()[recordSlot::needEnergy] = 40;
     ASSERT_NE(openRoom(), nullptr);
     drag(kBottomItem, kBottomItem + engine::Vec2(3, 3), 4);
-    EXPECT_EQ(record()[kSleepState], 1);
+    EXPECT_EQ(record()[recordSlot::sleepState], 1);
     EXPECT_EQ(soundCount("sound/sfxLampu.mp3"), 1);
     tap(kBottomItem);
-    EXPECT_EQ(record()[kSleepState], 0);
+    EXPECT_EQ(record()[recordSlot::sleepState], 0);
 }
 
 TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
-    record()[kCurrentRoom] = HelloWorld::kBathroom;
+    record()[recordSlot::currentRoom] = HelloWorld::kBathroom;
     ASSERT_NE(openRoom(), nullptr);
     const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
     down(head);
-    EXPECT_TRUE(room->dragging);
+    EXPECT_TRUE(room->dragGesture().isDragging());
     const auto& calls = engine::AudioEngine::getInstance()->calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) {
         return c.file == "sound/sfxShower.mp3" && c.loop;
@@ -87,11 +87,11 @@ TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
 }
 
 TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
-    record()[kCurrentRoom] = HelloWorld::kBathroom;
+    record()[recordSlot::currentRoom] = HelloWorld::kBathroom;
     ASSERT_NE(openRoom(), nullptr);
     const engine::Vec2 head = room->roomButton->getPosition() + engine::Vec2(0, 40);
     down(head);
-    ASSERT_TRUE(room->dragging);
+    ASSERT_TRUE(room->dragGesture().isDragging());
     frames(2);
     director()->getTouchDispatcher()->cancelAllTouches();
     const auto& calls = engine::AudioEngine::getInstance()->calls();
@@ -106,31 +106,31 @@ TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
     for (int i = 1; i <= 8; ++i) move(kBottomItem + engine::Vec2(0, 30.0f * i));
     director()->getTouchDispatcher()->cancelAllTouches();
     EXPECT_EQ(room->bottomItem->getPosition(), origin) << "the bottle goes back on the bar";
-    EXPECT_FALSE(room->dragging);
+    EXPECT_FALSE(room->dragGesture().isDragging());
     EXPECT_EQ(record()[104], 3) << "nothing was drunk";
 }
 
 TEST_F(Touches, TheBellyTickles) {
     ASSERT_NE(openRoom(), nullptr);
     tap({235, 280});
-    EXPECT_EQ(room->expression, 1);
-    EXPECT_TRUE(room->tickleActive);
+    EXPECT_EQ(room->petFace().getState().expression, 1);
+    EXPECT_TRUE(room->petFace().getState().tickleActive);
 }
 
 TEST_F(Touches, ASleepingPetDoesNotFollowTheFinger) {
-    record()[kCurrentRoom] = HelloWorld::kBedroom;
-    record()[kSleepState] = 1;
-    record()[kEnergy] = 40;
+    record()[recordSlot::currentRoom] = HelloWorld::kBedroom;
+    record()[recordSlot::sleepState] = 1;
+    record()[recordSlot::needEnergy] = 40;
     ASSERT_NE(openRoom(), nullptr);
     down({100, 600});
-    EXPECT_FALSE(room->eyesFollowing);
+    EXPECT_FALSE(room->petFace().getState().eyesFollowing);
     up({100, 600});
 
-    record()[kSleepState] = 0;
+    record()[recordSlot::sleepState] = 0;
     down({100, 600});
-    EXPECT_TRUE(room->eyesFollowing);
+    EXPECT_TRUE(room->petFace().getState().eyesFollowing);
     up({100, 600});
-    EXPECT_FALSE(room->eyesFollowing);
+    EXPECT_FALSE(room->petFace().getState().eyesFollowing);
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ class Bath : public RoomCareTest {
 protected:
     void SetUp() override {
         RoomCareTest::SetUp();
-        record()[kCurrentRoom] = 47;
-        record()[kSoapColour] = 205;
+        record()[recordSlot::currentRoom] = 47;
+        record()[recordSlot::soapColour] = 205;
     }
 
     /// Opens the bathroom with the dirt clock at dirt (opening applies the clock, which evens out dirt).
     void openDirty(int dirt) {
         openRoom();
-        record()[kDirtClock] = dirt;
+        record()[recordSlot::dirtClock] = dirt;
         room->isDirty();
     }
 
@@ -29,8 +29,8 @@ protected:
 
     /// Holds the shower over the scrubbed spot until the foam list empties (or a bound is hit).
     void rinse() {
-        room->showerPoint = engine::Vec2(230, 400);
-        for (int tick = 0; tick < 20 && !room->foamList.empty(); ++tick) room->loopShower(0.02f);
+        room->careActions().aimShower(engine::Vec2(230, 400));
+        for (int tick = 0; tick < 20 && !room->careActions().getFoamList().empty(); ++tick) room->loopShower(0.02f);
     }
 };
 
@@ -39,56 +39,56 @@ protected:
 TEST_F(Bath, APetAtFiftyTakesFiftyOneScrubSteps) {
     openDirty(50);
     ASSERT_NE(stageChild(kTagDirt), nullptr);
-    const int coins = record()[kCoins];
+    const int coins = record()[recordSlot::coins];
     scrub(50);
-    EXPECT_EQ(record()[kDirtClock], 0);
+    EXPECT_EQ(record()[recordSlot::dirtClock], 0);
     EXPECT_NE(stageChild(kTagDirt), nullptr);
-    EXPECT_EQ(record()[kBathCount], 0);
-    EXPECT_EQ(record()[kCoins], coins);
+    EXPECT_EQ(record()[recordSlot::bathCount], 0);
+    EXPECT_EQ(record()[recordSlot::coins], coins);
 
     scrub(1);
-    EXPECT_LE(record()[kDirtClock], -600);
-    EXPECT_GE(record()[kDirtClock], -800);
-    EXPECT_EQ(record()[kBathCount], 1);
-    EXPECT_GE(record()[kCoins], coins + 2);
-    EXPECT_LE(record()[kCoins], coins + 5);
-    EXPECT_EQ(room->foamList.size(), 51u);
+    EXPECT_LE(record()[recordSlot::dirtClock], -600);
+    EXPECT_GE(record()[recordSlot::dirtClock], -800);
+    EXPECT_EQ(record()[recordSlot::bathCount], 1);
+    EXPECT_GE(record()[recordSlot::coins], coins + 2);
+    EXPECT_LE(record()[recordSlot::coins], coins + 5);
+    EXPECT_EQ(room->careActions().getFoamList().size(), 51u);
     scrub(1);  // a clean pet takes no more scrubbing
-    EXPECT_EQ(room->foamList.size(), 51u);
-    EXPECT_EQ(record()[kBathCount], 1);
+    EXPECT_EQ(room->careActions().getFoamList().size(), 51u);
+    EXPECT_EQ(record()[recordSlot::bathCount], 1);
     EXPECT_EQ(soundCount("sound/sfxCoinFly.mp3"), 1);
     seconds(0.5f);
     EXPECT_EQ(stageChild(kTagDirt), nullptr);
 
     // The reward is on disk at once, with the clean dirt clock.
-    const int saved = record()[kCoins];
-    qwerty::sharedQwerty()->record[kCoins] = 0;
+    const int saved = record()[recordSlot::coins];
+    qwerty::sharedQwerty()->record[recordSlot::coins] = 0;
     qwerty::sharedQwerty()->loadData();
-    EXPECT_EQ(record()[kCoins], saved);
-    EXPECT_EQ(record()[kBathCount], 1);
+    EXPECT_EQ(record()[recordSlot::coins], saved);
+    EXPECT_EQ(record()[recordSlot::bathCount], 1);
 }
 
 TEST_F(Bath, FeedingThenScrubbingFollowsTheDirtClock) {
     record()[104] = 1;
-    record()[kFood] = 20;
-    record()[kDirtClock] = -20;
+    record()[recordSlot::needFood] = 20;
+    record()[recordSlot::dirtClock] = -20;
     openRoom();
     room->actionMilk(104);
-    const int steps = record()[kDirtClock] + 1;
+    const int steps = record()[recordSlot::dirtClock] + 1;
     ASSERT_GE(steps, 31);
     ASSERT_LE(steps, 51);
     scrub(steps - 1);
-    EXPECT_EQ(record()[kDirtClock], 0);
+    EXPECT_EQ(record()[recordSlot::dirtClock], 0);
     scrub(1);
-    EXPECT_LT(record()[kDirtClock], 0);
-    EXPECT_EQ(record()[kBathCount], 1);
+    EXPECT_LT(record()[recordSlot::dirtClock], 0);
+    EXPECT_EQ(record()[recordSlot::bathCount], 1);
 }
 
 TEST_F(Bath, ScrubbingLeavesFoamAndTintedBubbles) {
     openDirty(10);
     scrub(3);
-    ASSERT_EQ(room->foamList.size(), 3u);
-    for (engine::Sprite* foam : room->foamList) {
+    ASSERT_EQ(room->careActions().getFoamList().size(), 3u);
+    for (engine::Sprite* foam : room->careActions().getFoamList()) {
         EXPECT_EQ(foam->getTag(), 100);
         EXPECT_EQ(foam->getPosition(), engine::Vec2(240, 300));
         EXPECT_GE(foam->getScale(), 0.4f);
@@ -106,28 +106,28 @@ TEST_F(Bath, ScrubbingLeavesFoamAndTintedBubbles) {
 TEST_F(Bath, RinsingBeforeTheScrubbingIsDoneWashesFoamWithoutReward) {
     openDirty(20);
     scrub(5);
-    const int coins = record()[kCoins];
+    const int coins = record()[recordSlot::coins];
     rinse();
-    EXPECT_TRUE(room->foamList.empty());
-    EXPECT_EQ(record()[kCoins], coins);
+    EXPECT_TRUE(room->careActions().getFoamList().empty());
+    EXPECT_EQ(record()[recordSlot::coins], coins);
     EXPECT_EQ(soundCount("sound/sfxSparkleMandi.mp3"), 0);
     EXPECT_EQ(spritesShowing(room->stage, "misc/sparkle1.png"), 0);
     EXPECT_GT(spritesShowing(room->stage, "misc/water.png"), 0);
     seconds(1.1f);
     EXPECT_EQ(spritesShowing(room->stage, "misc/foam1.png") + spritesShowing(room->stage, "misc/foam2.png"), 0);
-    EXPECT_EQ(record()[kDirtClock], 15);  // still dirty
+    EXPECT_EQ(record()[recordSlot::dirtClock], 15);  // still dirty
 }
 
 TEST_F(Bath, RinsingAScrubbedPetSparklesAndPays) {
     openDirty(2);
     scrub(3);
-    ASSERT_LT(record()[kDirtClock], 0);
-    const int coins = record()[kCoins];
+    ASSERT_LT(record()[recordSlot::dirtClock], 0);
+    const int coins = record()[recordSlot::coins];
     rinse();
-    EXPECT_TRUE(room->foamList.empty());
+    EXPECT_TRUE(room->careActions().getFoamList().empty());
     EXPECT_EQ(soundCount("sound/sfxSparkleMandi.mp3"), 1);
-    EXPECT_GE(record()[kCoins], coins + 1);
-    EXPECT_LE(record()[kCoins], coins + 3);
+    EXPECT_GE(record()[recordSlot::coins], coins + 1);
+    EXPECT_LE(record()[recordSlot::coins], coins + 3);
     EXPECT_EQ(spritesShowing(room->stage, "misc/sparkle1.png"), 1);
     EXPECT_EQ(spritesShowing(room->stage, "misc/sparkle2.png"), 1);
     seconds(3.2f);
@@ -143,8 +143,8 @@ TEST_F(Bath, RinsingAScrubbedPetSparklesAndPays) {
 TEST_F(Bath, TheShowerMissesFoamOutsideItsStream) {
     openDirty(2);
     scrub(3);
-    room->showerPoint = engine::Vec2(400, 400);  // far right of the pet
+    room->careActions().aimShower(engine::Vec2(400, 400));  // far right of the pet
     for (int tick = 0; tick < 10; ++tick) room->loopShower(0.02f);
-    EXPECT_EQ(room->foamList.size(), 3u);
+    EXPECT_EQ(room->careActions().getFoamList().size(), 3u);
     EXPECT_EQ(soundCount("sound/sfxSparkleMandi.mp3"), 0);
 }

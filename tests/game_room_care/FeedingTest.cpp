@@ -13,14 +13,14 @@ class Feeding : public RoomCareTest {};
 
 TEST_F(Feeding, AFullPetRefusesMilkAndKeepsIt) {
     record()[104] = 3;
-    record()[kFood] = 90;
+    record()[recordSlot::needFood] = 90;
     openRoom();
     room->actionMilk(104);
-    EXPECT_EQ(room->expression, 7);
+    EXPECT_EQ(room->petFace().getState().expression, 7);
     EXPECT_EQ(soundCount("sound/eps3_8.mp3"), 1);
     EXPECT_EQ(soundCount("sound/sfxMinum3kali.mp3"), 0);
     EXPECT_EQ(record()[104], 3);
-    EXPECT_EQ(record()[kFood], 90);
+    EXPECT_EQ(record()[recordSlot::needFood], 90);
     EXPECT_EQ(stageChild(kTagBottle), nullptr);
     EXPECT_TRUE(room->isTouchEnabled());
 }
@@ -37,17 +37,17 @@ TEST_F(Feeding, EachMilkFeedsByItsTable) {
         SCOPED_TRACE(c.milk);
         settle();
         record()[c.milk] = 2;
-        record()[kFood] = c.foodBefore;
-        record()[kFun] = 50;
-        record()[kHealth] = 50;
+        record()[recordSlot::needFood] = c.foodBefore;
+        record()[recordSlot::needFun] = 50;
+        record()[recordSlot::needHealth] = 50;
         openRoom();
         room->actionMilk(c.milk);
-        EXPECT_EQ(record()[kFood], c.foodAfter);
-        EXPECT_EQ(record()[kFun], c.funAfter);
-        EXPECT_EQ(record()[kHealth], c.healthAfter);
+        EXPECT_EQ(record()[recordSlot::needFood], c.foodAfter);
+        EXPECT_EQ(record()[recordSlot::needFun], c.funAfter);
+        EXPECT_EQ(record()[recordSlot::needHealth], c.healthAfter);
         EXPECT_EQ(record()[c.milk], 1);
-        EXPECT_EQ(record()[kMilkCount], 1);
-        EXPECT_EQ(room->expression, 5);  // drinking
+        EXPECT_EQ(record()[recordSlot::milkCount], 1);
+        EXPECT_EQ(room->petFace().getState().expression, 5);  // drinking
         EXPECT_EQ(soundCount("sound/sfxMinum3kali.mp3"), 1);
         engine::AudioEngine::resetInstance();
     }
@@ -55,8 +55,8 @@ TEST_F(Feeding, EachMilkFeedsByItsTable) {
 
 TEST_F(Feeding, DrinkingLocksTouchesUntilTheBottleIsEmpty) {
     record()[106] = 1;
-    record()[kFood] = 40;
-    record()[kDrinkPace] = 10;  // each of the ten squeezes takes 0.4 s: four seconds of drinking
+    record()[recordSlot::needFood] = 40;
+    record()[recordSlot::drinkPace] = 10;  // each of the ten squeezes takes 0.4 s: four seconds of drinking
     openRoom();
     room->actionMilk(106);
     ASSERT_NE(stageChild(kTagBottle), nullptr);
@@ -67,7 +67,7 @@ TEST_F(Feeding, DrinkingLocksTouchesUntilTheBottleIsEmpty) {
     seconds(0.4f);
     EXPECT_TRUE(room->isTouchEnabled());
     EXPECT_EQ(stageChild(kTagBottle), nullptr);
-    EXPECT_EQ(room->expression, 6);  // satisfied
+    EXPECT_EQ(room->petFace().getState().expression, 6);  // satisfied
     EXPECT_EQ(soundCount("sound/eps3_5.mp3"), 1);
     EXPECT_EQ(spritesShowing(room->stage, "basic/full.png"), 1);
     seconds(1.1f);
@@ -76,12 +76,12 @@ TEST_F(Feeding, DrinkingLocksTouchesUntilTheBottleIsEmpty) {
 }
 
 TEST_F(Feeding, NoMilkHeldFeedsNothing) {
-    record()[kFood] = 20;
+    record()[recordSlot::needFood] = 20;
     openRoom();
     for (int milk : {-1, 104, 111}) {
         SCOPED_TRACE(milk);
         room->actionMilk(milk);
-        EXPECT_EQ(record()[kFood], 20);
+        EXPECT_EQ(record()[recordSlot::needFood], 20);
         EXPECT_EQ(record()[104], 0);
         EXPECT_TRUE(room->isTouchEnabled());
         EXPECT_EQ(stageChild(kTagBottle), nullptr);
@@ -98,13 +98,13 @@ TEST_F(Feeding, MilkBringsTheDirtCloser) {
         SCOPED_TRACE(c.before);
         settle();
         record()[104] = 1;
-        record()[kFood] = 20;
-        record()[kDirtClock] = c.before;
+        record()[recordSlot::needFood] = 20;
+        record()[recordSlot::dirtClock] = c.before;
         openRoom();
         ASSERT_EQ(stageChild(kTagDirt) != nullptr, c.before >= 0);
         room->actionMilk(104);
-        EXPECT_GE(record()[kDirtClock], c.low);
-        EXPECT_LE(record()[kDirtClock], c.high);
+        EXPECT_GE(record()[recordSlot::dirtClock], c.low);
+        EXPECT_LE(record()[recordSlot::dirtClock], c.high);
         EXPECT_EQ(stageChild(kTagDirt) != nullptr, c.dirty);
     }
 }
@@ -138,20 +138,20 @@ TEST_F(Feeding, EachPotionAndItsRefusal) {
         settle();
         int* r = record();
         r[c.potion] = 2;
-        r[kFood] = c.before.food;
-        r[kEnergy] = c.before.energy;
-        r[kHealth] = c.before.health;
-        r[kFun] = c.before.fun;
+        r[recordSlot::needFood] = c.before.food;
+        r[recordSlot::needEnergy] = c.before.energy;
+        r[recordSlot::needHealth] = c.before.health;
+        r[recordSlot::needFun] = c.before.fun;
         openRoom();
         room->usePotion(c.potion);
-        EXPECT_EQ(r[kFood], c.after.food);
-        EXPECT_EQ(r[kEnergy], c.after.energy);
-        EXPECT_EQ(r[kHealth], c.after.health);
-        EXPECT_EQ(r[kFun], c.after.fun);
+        EXPECT_EQ(r[recordSlot::needFood], c.after.food);
+        EXPECT_EQ(r[recordSlot::needEnergy], c.after.energy);
+        EXPECT_EQ(r[recordSlot::needHealth], c.after.health);
+        EXPECT_EQ(r[recordSlot::needFun], c.after.fun);
         EXPECT_EQ(r[c.potion], c.refused ? 2 : 1);
         EXPECT_EQ(soundCount("sound/eps3_8.mp3"), c.refused ? 1 : 0);
         if (c.refused) {
-            EXPECT_EQ(room->expression, 7);
+            EXPECT_EQ(room->petFace().getState().expression, 7);
         }
         engine::AudioEngine::resetInstance();
     }
@@ -161,30 +161,30 @@ TEST_F(Feeding, PotionsShowTheirSignsAtOnce) {
     int* r = record();
     r[174] = 1;
     r[175] = 1;
-    r[kFood] = 100;
-    r[kHealth] = 10;
+    r[recordSlot::needFood] = 100;
+    r[recordSlot::needHealth] = 10;
     openRoom();
     ASSERT_EQ(stageChild(kTagHungry), nullptr);
-    ASSERT_NE(room->faceNode->getChildByTag(kTagRedFace), nullptr);
+    ASSERT_NE(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
     room->usePotion(174);  // the hungry potion empties the pet at once
     EXPECT_EQ(soundCount("sound/sfxHungerPotion.mp3"), 1);
     EXPECT_NE(stageChild(kTagHungry), nullptr);
     room->usePotion(175);  // the elixir heals and fills
     seconds(0.5f);
     EXPECT_EQ(stageChild(kTagHungry), nullptr);
-    EXPECT_EQ(room->faceNode->getChildByTag(kTagRedFace), nullptr);
-    EXPECT_EQ(room->faceNode->getChildByTag(kTagRunnyNose), nullptr);
-    EXPECT_EQ(r[kFullHealthCount], 1);
-    EXPECT_EQ(r[kFullEnergyCount], 1);
+    EXPECT_EQ(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
+    EXPECT_EQ(room->petFace().getParts().faceNode->getChildByTag(kTagRunnyNose), nullptr);
+    EXPECT_EQ(r[recordSlot::fullHealthCount], 1);
+    EXPECT_EQ(r[recordSlot::fullEnergyCount], 1);
 }
 
 TEST_F(Feeding, APotionNotHeldDoesNothing) {
-    record()[kHealth] = 20;
+    record()[recordSlot::needHealth] = 20;
     openRoom();
     for (int potion : {-1, 171, 176}) {
         SCOPED_TRACE(potion);
         room->usePotion(potion);
-        EXPECT_EQ(record()[kHealth], 20);
+        EXPECT_EQ(record()[recordSlot::needHealth], 20);
         EXPECT_EQ(record()[171], 0);
     }
 }

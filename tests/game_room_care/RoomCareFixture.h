@@ -1,50 +1,13 @@
 #pragma once
-// A room scene under the director with a fresh settings store, the sound log, a host clock the test
-// moves by hand, and a pet whose needs each test sets.
+// The care suite runs on the shared room fixture (support/RoomTest.h); the tags of the signs and
+// things the care actions put on the stage.
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/nodes/Scene.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/storage/SettingsStore.h"
-#include "game/record/qwerty.h"
-#include "game/room/HelloWorld.h"
-#include "game/services/Host.h"
-#include "support/HeadlessGameTest.h"
+#include "support/RoomTest.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <string>
-
 namespace room_care_test {
 
-// Record slots the care actions read and write.
-enum Slot {
-    kCoins = 3,
-    kCurrentRoom = 4,
-    kLastSeenMinute = 5,
-    kFood = 6,
-    kEnergy = 7,
-    kHealth = 8,
-    kFun = 9,
-    kSleepState = 13,
-    kDirtClock = 16,
-    kDrinkPace = 21,
-    kSelectedMilk = 28,
-    kSoapColour = 29,
-    kSelectedPotion = 30,
-    kTutorialStep = 16377,
-    kMilkCount = 16623,
-    kFullHealthCount = 16624,
-    kBathCount = 16625,
-    kFullEnergyCount = 16626,
-};
-
-// Tags of the signs.
 enum Tag {
     kTagDirt = 156,
     kTagRedFace = 157,
@@ -54,63 +17,6 @@ enum Tag {
     kTagDarkness = 178,
 };
 
-class RoomCareTest : public testing_support::HeadlessGameTest {
-protected:
-    void SetUp() override {
-        HeadlessGameTest::SetUp();
-        HostMethods::shared().addInt("getCurrentMinute", [this] { return hostMinute; });
-        settle();
-    }
-    void TearDown() override {
-        HeadlessGameTest::TearDown();
-        HostMethods::shared().remove("getCurrentMinute", HostMethods::kInt);
-    }
-
-    /// A content pet in the kitchen, clean, awake, with no clock time to catch up on.
-    void settle() {
-        int* r = record();
-        r[kLastSeenMinute] = hostMinute;
-        r[kFood] = r[kEnergy] = r[kHealth] = r[kFun] = 80;
-        r[kSleepState] = 0;
-        r[kDirtClock] = -500;
-        r[kDrinkPace] = 0;
-        r[kCurrentRoom] = 43;
-        r[17025] = 0;  // not back from a game
-        r[kTutorialStep] = 2;  // the tutorial is done
-        for (int id = 103; id <= 110; ++id) r[id] = 0;
-        for (int id = 171; id <= 180; ++id) r[id] = 0;
-        for (int k = kMilkCount; k <= kFullEnergyCount; ++k) r[k] = 0;
-        for (int k = 16629; k <= 16963; ++k) r[k] = 0;  // no achievement earned, none pending
-        r[kCoins] = 100;
-    }
-
-    /// Builds the room scene with the record as it stands and runs it for a frame.
-    HelloWorld* openRoom() {
-        director()->reset();
-        engine::Scene* scene = HelloWorld::scene();
-        director()->runWithScene(scene);
-        director()->stepFrame();
-        room = static_cast<HelloWorld*>(scene->getChildByTag(1));
-        return room;
-    }
-
-
-    static bool soundLooped(const std::string& file) {
-        const auto& calls = engine::AudioEngine::getInstance()->calls();
-        return std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
-            return c.file == file && c.call == "playEffect" && c.loop;
-        });
-    }
-    static int spritesShowing(engine::Node* parent, const std::string& image) {
-        int n = 0;
-        for (engine::Node* child : parent->getChildren())
-            if (auto* s = dynamic_cast<engine::Sprite*>(child); s && s->imagePath() == image) ++n;
-        return n;
-    }
-    engine::Node* stageChild(int tag) const { return room->stage->getChildByTag(tag); }
-
-    int hostMinute = 100000;
-    HelloWorld* room = nullptr;
-};
+using RoomCareTest = testing_support::RoomTest;
 
 }  // namespace room_care_test

@@ -11,7 +11,7 @@ class Lamp : public RoomCareTest {
 protected:
     void SetUp() override {
         RoomCareTest::SetUp();
-        record()[kCurrentRoom] = 45;
+        record()[recordSlot::currentRoom] = 45;
     }
 };
 
@@ -20,14 +20,14 @@ class MinuteRefresh : public RoomCareTest {};
 }  // namespace
 
 TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
-    record()[kEnergy] = 50;
+    record()[recordSlot::needEnergy] = 50;
     openRoom();
     const std::uint8_t shadeBefore = room->shade->getOpacity();
     room->goSleep(true);
-    EXPECT_EQ(record()[kSleepState], 1);
+    EXPECT_EQ(record()[recordSlot::sleepState], 1);
     EXPECT_TRUE(soundLooped("sound/sfxTidur.mp3"));
-    EXPECT_NE(room->sleepSoundId, 0u);
-    EXPECT_EQ(room->expression, 4);
+    EXPECT_NE(room->careActions().getSleepSoundId(), 0u);
+    EXPECT_EQ(room->petFace().getState().expression, 4);
     ASSERT_NE(stageChild(kTagDarkness), nullptr);
     EXPECT_EQ(stageChild(kTagDarkness)->getOpacity(), 127);
     EXPECT_EQ(stageChild(kTagDarkness)->getColor(), engine::colors::black);
@@ -35,9 +35,9 @@ TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
     EXPECT_EQ(room->shade->getOpacity(), 0);
     EXPECT_GE(spritesShowing(room->stage, "basic/zz.png"), 1);
 
-    const unsigned sleepSound = room->sleepSoundId;
+    const unsigned sleepSound = room->careActions().getSleepSoundId();
     room->goSleep(false);
-    EXPECT_EQ(record()[kSleepState], 0);
+    EXPECT_EQ(record()[recordSlot::sleepState], 0);
     EXPECT_EQ(stageChild(kTagDarkness), nullptr);
     const auto& calls = engine::AudioEngine::getInstance()->calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
@@ -49,10 +49,10 @@ TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
 }
 
 TEST_F(Lamp, ARestedPetStaysAwakeInTheDark) {
-    record()[kEnergy] = 95;
+    record()[recordSlot::needEnergy] = 95;
     openRoom();
     room->goSleep(true);
-    EXPECT_EQ(record()[kSleepState], 2);
+    EXPECT_EQ(record()[recordSlot::sleepState], 2);
     EXPECT_NE(stageChild(kTagDarkness), nullptr);
     EXPECT_EQ(soundCount("sound/sfxTidur.mp3"), 0);
     seconds(3);
@@ -60,7 +60,7 @@ TEST_F(Lamp, ARestedPetStaysAwakeInTheDark) {
     EXPECT_EQ(room->shade->getOpacity(), 0);
 
     room->goSleep(false);
-    EXPECT_EQ(record()[kSleepState], 0);
+    EXPECT_EQ(record()[recordSlot::sleepState], 0);
     EXPECT_EQ(stageChild(kTagDarkness), nullptr);
     seconds(0.3f);
     EXPECT_EQ(room->shade->getOpacity(), 255);
@@ -69,7 +69,7 @@ TEST_F(Lamp, ARestedPetStaysAwakeInTheDark) {
 TEST_F(Lamp, TheLightOnAnAwakePetChangesNothing) {
     openRoom();
     room->goSleep(false);
-    EXPECT_EQ(record()[kSleepState], 0);
+    EXPECT_EQ(record()[recordSlot::sleepState], 0);
     EXPECT_EQ(stageChild(kTagDarkness), nullptr);
     EXPECT_EQ(room->shade->getOpacity(), 255);
 }
@@ -77,23 +77,23 @@ TEST_F(Lamp, TheLightOnAnAwakePetChangesNothing) {
 TEST_F(MinuteRefresh, TheNeedsFollowTheHostClockEachMinute) {
     openRoom();
     ASSERT_EQ(stageChild(kTagDirt), nullptr);
-    ASSERT_EQ(room->faceNode->getChildByTag(kTagRedFace), nullptr);
-    record()[kHealth] = 27;
+    ASSERT_EQ(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
+    record()[recordSlot::needHealth] = 27;
     hostMinute += 600;  // ten hours pass outside the room
     seconds(59);
-    EXPECT_EQ(record()[kFun], 80);  // nothing before the minute is up
+    EXPECT_EQ(record()[recordSlot::needFun], 80);  // nothing before the minute is up
     seconds(2.1f);                  // the refresh, then its 1 s delay
-    EXPECT_EQ(record()[kLastSeenMinute], hostMinute);
-    EXPECT_EQ(record()[kFood], 62);
-    EXPECT_EQ(record()[kEnergy], 20);
-    EXPECT_EQ(record()[kHealth], 15);
-    EXPECT_EQ(record()[kFun], 0);
-    EXPECT_EQ(record()[kDirtClock], 30);  // -500 + 600 became dirty
+    EXPECT_EQ(record()[recordSlot::lastSeenMinute], hostMinute);
+    EXPECT_EQ(record()[recordSlot::needFood], 62);
+    EXPECT_EQ(record()[recordSlot::needEnergy], 20);
+    EXPECT_EQ(record()[recordSlot::needHealth], 15);
+    EXPECT_EQ(record()[recordSlot::needFun], 0);
+    EXPECT_EQ(record()[recordSlot::dirtClock], 30);  // -500 + 600 became dirty
     EXPECT_NE(stageChild(kTagDirt), nullptr);
-    EXPECT_NE(room->faceNode->getChildByTag(kTagRedFace), nullptr);
-    EXPECT_NE(room->faceNode->getChildByTag(kTagRunnyNose), nullptr);
+    EXPECT_NE(room->petFace().getParts().faceNode->getChildByTag(kTagRedFace), nullptr);
+    EXPECT_NE(room->petFace().getParts().faceNode->getChildByTag(kTagRunnyNose), nullptr);
     // The refresh leaves the hunger sign to feeding, potions and the next visit.
-    record()[kFood] = 10;
+    record()[recordSlot::needFood] = 10;
     hostMinute += 1;
     seconds(60);
     EXPECT_EQ(stageChild(kTagHungry), nullptr);

@@ -6,21 +6,14 @@
 
 using namespace face_test;
 
-namespace {
-
-constexpr int kWornHair = 83, kWornClothes = 84, kWornShoes = 86, kWornHat = 88, kWornGlasses = 89;
-constexpr int kWornTops = 90, kWornShirt = 91;
-
-}  // namespace
-
 TEST_F(FaceTest, EachLayerHangsWhereItBelongs) {
-    record()[kWornHair] = 770 + 40 * 3;
-    record()[kWornClothes] = 650;
-    record()[kWornShoes] = 4772;
-    record()[kWornHat] = 5573;
-    record()[kWornGlasses] = 7974;
-    record()[kWornTops] = 13976;
-    record()[kWornShirt] = 9975;
+    record()[recordSlot::wornHair] = 770 + 40 * 3;
+    record()[recordSlot::wornClothes] = 650;
+    record()[recordSlot::wornShoes] = 4772;
+    record()[recordSlot::wornHat] = 5573;
+    record()[recordSlot::wornGlasses] = 7974;
+    record()[recordSlot::wornTops] = 13976;
+    record()[recordSlot::wornShirt] = 9975;
     enterRoom();
     room->editPomel();
 
@@ -32,19 +25,19 @@ TEST_F(FaceTest, EachLayerHangsWhereItBelongs) {
         int z;
     };
     const Place places[] = {
-        {"hair", room->hairSprite, room->faceNode, {0, 128}, 72},
+        {"hair", room->hairSprite, room->petFace().getParts().faceNode, {0, 128}, 72},
         {"clothes", room->clothesSprite, room->stage, {240, 252.5f}, 65},
         {"pants", room->pantsSprite, room->stage, {240, 240}, 63},
         {"left hand", room->leftHand, room->leftHandNode, {0, 0}, 61},
         {"right hand", room->rightHand, room->rightHandNode, {0, 0}, 61},
         {"left shoe", room->leftShoe, room->stage, {204, 217}, 70},
         {"right shoe", room->rightShoe, room->stage, {275, 217}, 70},
-        {"hat", room->hatSprite, room->faceNode, {-3, 148}, 79},
-        {"glasses", room->glassesSprite, room->faceNode, {2.5f, 58}, 74},
+        {"hat", room->hatSprite, room->petFace().getParts().faceNode, {-3, 148}, 79},
+        {"glasses", room->glassesSprite, room->petFace().getParts().faceNode, {2.5f, 58}, 74},
         {"tops", room->topsSprite, room->stage, {240, 290}, 67},
         {"shirt", room->shirtSprite, room->stage, {240, 290}, 66},
-        {"left eye", room->leftEye, room->faceNode, {-29, 24}, 59},
-        {"right eye", room->rightEye, room->faceNode, {29, 24}, 59},
+        {"left eye", room->petFace().getParts().leftEye, room->petFace().getParts().faceNode, {-29, 24}, 59},
+        {"right eye", room->petFace().getParts().rightEye, room->petFace().getParts().faceNode, {29, 24}, 59},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.what);
@@ -59,7 +52,7 @@ TEST_F(FaceTest, EachLayerHangsWhereItBelongs) {
     EXPECT_EQ(room->leftShoe->getAnchorPoint(), engine::Vec2(0.75f, 0.25f));
     EXPECT_EQ(room->rightShoe->getAnchorPoint(), engine::Vec2(0.25f, 0.25f));
     // The right-hand parts are mirrored together with their overlays.
-    for (engine::Sprite* right : {room->rightHand.get(), room->rightShoe.get(), room->rightEye.get()}) {
+    for (engine::Sprite* right : {room->rightHand.get(), room->rightShoe.get(), room->petFace().getParts().rightEye.get()}) {
         EXPECT_TRUE(right->isFlipX());
     }
     auto* shoeOverlay = dynamic_cast<engine::Sprite*>(room->rightShoe->getChildByTag(401));
@@ -68,20 +61,20 @@ TEST_F(FaceTest, EachLayerHangsWhereItBelongs) {
     EXPECT_FALSE(room->leftShoe->isFlipX());
 
     // Taking the hat off removes it and leaves the hair uncut.
-    record()[kWornHat] = 5572;
+    record()[recordSlot::wornHat] = 5572;
     room->editParts(7);
     EXPECT_EQ(room->hatSprite.get(), nullptr);
-    EXPECT_EQ(room->hairSprite->getParent(), room->faceNode.get());
+    EXPECT_EQ(room->hairSprite->getParent(), room->petFace().getParts().faceNode.get());
 }
 
 TEST_F(FaceTest, RedressingALayerReplacesItsSprite) {
     enterRoom();
-    const std::size_t faceParts = room->faceNode->getChildrenCount();
+    const std::size_t faceParts = room->petFace().getParts().faceNode->getChildrenCount();
     const std::size_t stageParts = room->stage->getChildrenCount();
     engine::Sprite* oldHair = room->hairSprite;
     for (int layer : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) room->editParts(layer);
     EXPECT_NE(room->hairSprite.get(), oldHair);
-    EXPECT_EQ(room->faceNode->getChildrenCount(), faceParts);
+    EXPECT_EQ(room->petFace().getParts().faceNode->getChildrenCount(), faceParts);
     EXPECT_EQ(room->stage->getChildrenCount(), stageParts);
 }
 
@@ -101,7 +94,7 @@ TEST_F(FaceTest, TheLimbsSwingSlowerInSleepAndHoldStillWhenPaused) {
     seconds(0.5f);
     EXPECT_NE(room->leftHandNode->getRotation(), held);
 
-    record()[kSleepState] = 1;
+    record()[recordSlot::sleepState] = 1;
     room->editParts(3);
     room->editParts(6);
     const float from = room->leftHandNode->getRotation();
@@ -112,8 +105,8 @@ TEST_F(FaceTest, TheLimbsSwingSlowerInSleepAndHoldStillWhenPaused) {
 
 TEST_F(FaceTest, AsleepTheEyesAreNotRedressed) {
     enterRoom();
-    engine::Sprite* iris = room->leftEye;
-    record()[kSleepState] = 1;
+    engine::Sprite* iris = room->petFace().getParts().leftEye;
+    record()[recordSlot::sleepState] = 1;
     room->editParts(12);
-    EXPECT_EQ(room->leftEye.get(), iris);
+    EXPECT_EQ(room->petFace().getParts().leftEye.get(), iris);
 }

@@ -14,18 +14,18 @@ TEST_F(FaceTest, TimedExpressionsReturnToRestAfterTwoSeconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         room->expressPomel(c.type);
-        EXPECT_EQ(room->expression, c.type);
-        EXPECT_EQ(room->eyeState, c.eyes);
-        EXPECT_EQ(room->mouthState, c.mouth);
+        EXPECT_EQ(room->petFace().getState().expression, c.type);
+        EXPECT_EQ(room->petFace().getState().eyeState, c.eyes);
+        EXPECT_EQ(room->petFace().getState().mouthState, c.mouth);
         seconds(1.9f);
-        EXPECT_EQ(room->expression, c.type);
+        EXPECT_EQ(room->petFace().getState().expression, c.type);
         seconds(0.2f);
-        EXPECT_EQ(room->expression, 0);
-        EXPECT_EQ(room->eyeState, 1);
-        EXPECT_EQ(room->mouthState, 1);
+        EXPECT_EQ(room->petFace().getState().expression, 0);
+        EXPECT_EQ(room->petFace().getState().eyeState, 1);
+        EXPECT_EQ(room->petFace().getState().mouthState, 1);
         seconds(0.2f);
-        EXPECT_EQ(image(room->leftEyebrow), "basic/eyebrow.png");
-        EXPECT_FLOAT_EQ(room->leftEyebrow->getPositionY(), 90);
+        EXPECT_EQ(image(room->petFace().getParts().leftEyebrow), "basic/eyebrow.png");
+        EXPECT_FLOAT_EQ(room->petFace().getParts().leftEyebrow->getPositionY(), 90);
     }
 }
 
@@ -34,39 +34,39 @@ TEST_F(FaceTest, RefusingFrownsWithLoweredEyebrows) {
     seconds(0.5f);
     room->expressPomel(7);
     seconds(0.5f);  // the eyebrows glide back only by the rest offset, which is 0
-    EXPECT_EQ(image(room->leftEyebrow), "basic/eyebrow_4.png");
-    EXPECT_EQ(image(room->rightEyebrow), "basic/eyebrow_4.png");
-    EXPECT_TRUE(room->rightEyebrow->isFlipX());
+    EXPECT_EQ(image(room->petFace().getParts().leftEyebrow), "basic/eyebrow_4.png");
+    EXPECT_EQ(image(room->petFace().getParts().rightEyebrow), "basic/eyebrow_4.png");
+    EXPECT_TRUE(room->petFace().getParts().rightEyebrow->isFlipX());
     seconds(2.0f);
-    EXPECT_FLOAT_EQ(room->leftEyebrow->getPositionY(), 90);
-    EXPECT_FLOAT_EQ(room->rightEyebrow->getPositionY(), 90);
+    EXPECT_FLOAT_EQ(room->petFace().getParts().leftEyebrow->getPositionY(), 90);
+    EXPECT_FLOAT_EQ(room->petFace().getParts().rightEyebrow->getPositionY(), 90);
 }
 
 TEST_F(FaceTest, StandingExpressionsHold) {
     enterRoom();
     room->expressPomel(5);  // drinking: the eyes change, the mouth stays
-    const int mouthBefore = room->mouthState;
-    EXPECT_EQ(room->eyeState, 8);
-    EXPECT_EQ(room->mouthState, mouthBefore);
+    const int mouthBefore = room->petFace().getState().mouthState;
+    EXPECT_EQ(room->petFace().getState().eyeState, 8);
+    EXPECT_EQ(room->petFace().getState().mouthState, mouthBefore);
     seconds(3);
-    EXPECT_EQ(room->expression, 5);
-    EXPECT_EQ(room->eyeState, 8);
+    EXPECT_EQ(room->petFace().getState().expression, 5);
+    EXPECT_EQ(room->petFace().getState().eyeState, 8);
 
-    record()[kSleepState] = 1;
+    record()[recordSlot::sleepState] = 1;
     room->expressPomel(4);
-    EXPECT_EQ(room->eyeState, 7);
-    EXPECT_EQ(room->mouthState, 8);
+    EXPECT_EQ(room->petFace().getState().eyeState, 7);
+    EXPECT_EQ(room->petFace().getState().mouthState, 8);
     seconds(3);
-    EXPECT_EQ(room->expression, 4);
+    EXPECT_EQ(room->petFace().getState().expression, 4);
 }
 
 TEST_F(FaceTest, AnExpressionEndingInTheDarkGoesBackToSleep) {
     enterRoom();
     room->expressPomel(2);
-    record()[kSleepState] = 1;  // the lamp went off meanwhile
+    record()[recordSlot::sleepState] = 1;  // the lamp went off meanwhile
     seconds(2.1f);
-    EXPECT_EQ(room->expression, 4);
-    EXPECT_EQ(room->eyeState, 7);
+    EXPECT_EQ(room->petFace().getState().expression, 4);
+    EXPECT_EQ(room->petFace().getState().eyeState, 7);
 }
 
 TEST_F(FaceTest, ATickleDelightsThePetAndSendsAHeart) {
@@ -76,12 +76,12 @@ TEST_F(FaceTest, ATickleDelightsThePetAndSendsAHeart) {
         engine::AudioEngine::resetInstance();
         room->ticklePomel(zone);
         EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 1);
-        EXPECT_TRUE(room->tickleActive);
-        EXPECT_EQ(room->expression, 1);
-        EXPECT_GE(room->eyeState, 2);
-        EXPECT_LE(room->eyeState, 5);
-        EXPECT_GE(room->mouthState, 3);
-        EXPECT_LE(room->mouthState, 7);
+        EXPECT_TRUE(room->petFace().getState().tickleActive);
+        EXPECT_EQ(room->petFace().getState().expression, 1);
+        EXPECT_GE(room->petFace().getState().eyeState, 2);
+        EXPECT_LE(room->petFace().getState().eyeState, 5);
+        EXPECT_GE(room->petFace().getState().mouthState, 3);
+        EXPECT_LE(room->petFace().getState().mouthState, 7);
         engine::Sprite* heart = nullptr;
         for (engine::Node* child : room->stage->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
@@ -97,8 +97,8 @@ TEST_F(FaceTest, ATickleDelightsThePetAndSendsAHeart) {
         EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 1);
         EXPECT_EQ(heldHeart->getParent(), nullptr) << "the heart is gone";
         seconds(0.6f);
-        EXPECT_FALSE(room->tickleActive);
-        EXPECT_EQ(room->expression, 0);
+        EXPECT_FALSE(room->petFace().getState().tickleActive);
+        EXPECT_EQ(room->petFace().getState().expression, 0);
         room->ticklePomel(zone);
         EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 2);
         director()->reset();
@@ -113,7 +113,7 @@ TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
         bool menuOpen;
     };
     const Case cases[] = {
-        {"hungry", kFood, 0, false}, {"sleepy", kEnergy, 0, false}, {"bored", kFun, 0, false},
+        {"hungry", recordSlot::needFood, 0, false}, {"sleepy", recordSlot::needEnergy, 0, false}, {"bored", recordSlot::needFun, 0, false},
         {"asleep", -1, 1, false},    {"lamp off, awake", -1, 2, false}, {"menu open", -1, 0, true},
     };
     for (const Case& c : cases) {
@@ -122,19 +122,19 @@ TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
         engine::AudioEngine::resetInstance();
         healthyAwake();
         if (c.need >= 0) record()[c.need] = 10;
-        record()[kSleepState] = c.sleepState;
+        record()[recordSlot::sleepState] = c.sleepState;
         room->overlayMode = c.menuOpen;
-        const int expression = room->expression;
+        const int expression = room->petFace().getState().expression;
         room->ticklePomel(25);
         EXPECT_EQ(soundCount("sound/sfxBabyNongolLove.mp3"), 0);
-        EXPECT_FALSE(room->tickleActive);
-        EXPECT_EQ(room->expression, expression);
+        EXPECT_FALSE(room->petFace().getState().tickleActive);
+        EXPECT_EQ(room->petFace().getState().expression, expression);
         director()->reset();
         healthyAwake();
     }
     // A sick pet still laughs.
     enterRoom();
-    record()[kHealth] = 10;
+    record()[recordSlot::needHealth] = 10;
     room->ticklePomel(23);
-    EXPECT_TRUE(room->tickleActive);
+    EXPECT_TRUE(room->petFace().getState().tickleActive);
 }

@@ -9,10 +9,10 @@ namespace {
 /// Steps the frames one by one and records those in which the eyes closed for a blink.
 std::vector<int> blinkFrames(HelloWorld* room, int frameCount) {
     std::vector<int> closed;
-    bool wasClosed = room->eyeState == 980;
+    bool wasClosed = room->petFace().getState().eyeState == 980;
     for (int i = 0; i < frameCount; ++i) {
         engine::Director::getInstance()->stepFrame();
-        const bool isClosed = room->eyeState == 980;
+        const bool isClosed = room->petFace().getState().eyeState == 980;
         if (isClosed && !wasClosed) closed.push_back(i);
         wasClosed = isClosed;
     }
@@ -34,26 +34,26 @@ TEST_F(FaceTest, AnIdlePetBlinksEveryFourToNineSecondsForOneFrame) {
     }
     // Every closing is over at once, with the open eyes of the worn colour back.
     seconds(0.1f);
-    EXPECT_EQ(room->eyeState, 1);
-    EXPECT_EQ(image(room->leftEye), "basic/eyes_1_1.png");
-    EXPECT_EQ(room->leftEyeBase->getOpacity(), 255);
+    EXPECT_EQ(room->petFace().getState().eyeState, 1);
+    EXPECT_EQ(image(room->petFace().getParts().leftEye), "basic/eyes_1_1.png");
+    EXPECT_EQ(room->petFace().getParts().leftEyeBase->getOpacity(), 255);
 }
 
 TEST_F(FaceTest, BlinkingWaitsWhileTheFingerIsFollowedAndResumesAfterIt) {
     enterRoom();
     room->eyesFollowMouse({300, 500});
-    EXPECT_TRUE(room->eyesFollowing);
+    EXPECT_TRUE(room->petFace().getState().eyesFollowing);
     EXPECT_TRUE(blinkFrames(room, 12 * 60).empty());
-    room->eyesFollowing = false;  // the touch ended
+    room->petFace().stopFollowing();  // the touch ended
     EXPECT_FALSE(blinkFrames(room, 10 * 60).empty());
 }
 
 TEST_F(FaceTest, NoBlinkWhileAsleepOrShowingAnExpression) {
     enterRoom();
-    room->expression = 3;
+    room->petFace().setExpression(3);
     EXPECT_TRUE(blinkFrames(room, 10 * 60).empty());
-    room->expression = 0;
-    record()[kSleepState] = 1;
+    room->petFace().setExpression(0);
+    record()[recordSlot::sleepState] = 1;
     EXPECT_TRUE(blinkFrames(room, 10 * 60).empty());
 }
 
@@ -78,70 +78,70 @@ TEST_F(FaceTest, SpecialEyesSwapTheirPictureWhenTheSquashEnds) {
         SCOPED_TRACE(c.type);
         room->expressPomel(0);
         seconds(0.2f);
-        room->expression = -1;  // keep blinking out of the way
+        room->petFace().setExpression(-1);  // keep blinking out of the way
         room->funcChangeEyes(c.type);
-        EXPECT_EQ(room->eyeState, c.type);
+        EXPECT_EQ(room->petFace().getState().eyeState, c.type);
         seconds(0.1f);
-        EXPECT_EQ(image(room->leftEye), c.left);
-        EXPECT_EQ(image(room->rightEye), c.right);
-        EXPECT_TRUE(room->rightEye->isFlipX());
-        EXPECT_FALSE(room->leftEye->isFlipX());
-        EXPECT_EQ(room->leftEyeBase->isVisible(), c.leftBase);
-        EXPECT_EQ(room->rightEyeBase->isVisible(), c.rightBase);
-        EXPECT_FLOAT_EQ(room->leftEye->getScaleY(), 1.0f);
-        EXPECT_EQ(room->leftEye->getAnchorPoint(), engine::Vec2(0.5f, 0));
+        EXPECT_EQ(image(room->petFace().getParts().leftEye), c.left);
+        EXPECT_EQ(image(room->petFace().getParts().rightEye), c.right);
+        EXPECT_TRUE(room->petFace().getParts().rightEye->isFlipX());
+        EXPECT_FALSE(room->petFace().getParts().leftEye->isFlipX());
+        EXPECT_EQ(room->petFace().getParts().leftEyeBase->isVisible(), c.leftBase);
+        EXPECT_EQ(room->petFace().getParts().rightEyeBase->isVisible(), c.rightBase);
+        EXPECT_FLOAT_EQ(room->petFace().getParts().leftEye->getScaleY(), 1.0f);
+        EXPECT_EQ(room->petFace().getParts().leftEye->getAnchorPoint(), engine::Vec2(0.5f, 0));
     }
     // Opening again from closed eyes shows the bases at once.
     room->funcChangeEyes(1);
-    EXPECT_TRUE(room->leftEyeBase->isVisible());
-    EXPECT_EQ(image(room->leftEyeBase), "basic/eyes_1_0.png");
-    EXPECT_EQ(image(room->leftEye), "basic/eyes_1_1.png");
+    EXPECT_TRUE(room->petFace().getParts().leftEyeBase->isVisible());
+    EXPECT_EQ(image(room->petFace().getParts().leftEyeBase), "basic/eyes_1_0.png");
+    EXPECT_EQ(image(room->petFace().getParts().leftEye), "basic/eyes_1_1.png");
 }
 
 TEST_F(FaceTest, OpeningOpenEyesChangesNothingUnlessARebuildIsForced) {
     enterRoom();
     seconds(0.2f);
-    room->expression = -1;
-    engine::Sprite* iris = room->leftEye;
+    room->petFace().setExpression(-1);
+    engine::Sprite* iris = room->petFace().getParts().leftEye;
     room->funcChangeEyes(1);
-    EXPECT_EQ(room->leftEye.get(), iris);
-    EXPECT_FLOAT_EQ(room->leftEye->getScaleY(), 1.0f);
+    EXPECT_EQ(room->petFace().getParts().leftEye.get(), iris);
+    EXPECT_FLOAT_EQ(room->petFace().getParts().leftEye->getScaleY(), 1.0f);
 
-    room->eyeState = 9999;  // what a potion leaves
+    room->petFace().forgetEyeState();  // what a potion leaves
     room->funcChangeEyes(1);
-    EXPECT_NE(room->leftEye.get(), iris);
-    EXPECT_EQ(room->eyeState, 1);
+    EXPECT_NE(room->petFace().getParts().leftEye.get(), iris);
+    EXPECT_EQ(room->petFace().getState().eyeState, 1);
     frames(1);
-    EXPECT_LT(room->leftEye->getScaleY(), 1.0f);  // the opening squash plays
+    EXPECT_LT(room->petFace().getParts().leftEye->getScaleY(), 1.0f);  // the opening squash plays
     seconds(0.1f);
-    EXPECT_FLOAT_EQ(room->leftEye->getScaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(room->petFace().getParts().leftEye->getScaleY(), 1.0f);
 }
 
 TEST_F(FaceTest, ASleepyPetKeepsItsEyesOpenUnderLids) {
     enterRoom();
-    record()[kEnergy] = 20;
+    record()[recordSlot::needEnergy] = 20;
     room->funcChangeEyes(2);
-    EXPECT_EQ(room->eyeState, 1);
-    ASSERT_NE(room->leftSleepyEye, nullptr);
-    ASSERT_NE(room->rightSleepyEye, nullptr);
-    EXPECT_EQ(image(room->leftSleepyEye), "basic/eyes_6_1.png");
-    EXPECT_TRUE(room->rightSleepyEye->isFlipX());
-    EXPECT_EQ(room->leftSleepyEye->getPosition(), engine::Vec2(-30, 70.5f));
-    EXPECT_EQ(room->leftSleepyEye->getZOrder(), 60);
+    EXPECT_EQ(room->petFace().getState().eyeState, 1);
+    ASSERT_NE(room->petFace().getParts().leftSleepyEye, nullptr);
+    ASSERT_NE(room->petFace().getParts().rightSleepyEye, nullptr);
+    EXPECT_EQ(image(room->petFace().getParts().leftSleepyEye), "basic/eyes_6_1.png");
+    EXPECT_TRUE(room->petFace().getParts().rightSleepyEye->isFlipX());
+    EXPECT_EQ(room->petFace().getParts().leftSleepyEye->getPosition(), engine::Vec2(-30, 70.5f));
+    EXPECT_EQ(room->petFace().getParts().leftSleepyEye->getZOrder(), 60);
 
-    record()[kHealth] = 10;  // and sick
+    record()[recordSlot::needHealth] = 10;  // and sick
     room->funcChangeEyes(1);
-    EXPECT_EQ(image(room->leftSleepyEye), "basic/eyes_6_12.png");
-    EXPECT_EQ(image(room->rightSleepyEye), "basic/eyes_6_12.png");
+    EXPECT_EQ(image(room->petFace().getParts().leftSleepyEye), "basic/eyes_6_12.png");
+    EXPECT_EQ(image(room->petFace().getParts().rightSleepyEye), "basic/eyes_6_12.png");
 
     // Closing the eyes to sleep is the one request a sleepy pet follows; the lids fade.
     room->funcChangeEyes(7);
-    EXPECT_EQ(room->eyeState, 7);
-    EXPECT_EQ(room->leftSleepyEye->getOpacity(), 0);
+    EXPECT_EQ(room->petFace().getState().eyeState, 7);
+    EXPECT_EQ(room->petFace().getParts().leftSleepyEye->getOpacity(), 0);
 
     // Rested again, the lids go.
-    record()[kEnergy] = 100;
+    record()[recordSlot::needEnergy] = 100;
     room->funcChangeEyes(1);
-    EXPECT_EQ(room->leftSleepyEye, nullptr);
-    EXPECT_EQ(room->rightSleepyEye, nullptr);
+    EXPECT_EQ(room->petFace().getParts().leftSleepyEye, nullptr);
+    EXPECT_EQ(room->petFace().getParts().rightSleepyEye, nullptr);
 }

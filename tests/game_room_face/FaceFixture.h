@@ -1,42 +1,24 @@
 #pragma once
-// The room scene under the director with a healthy, awake, undressed pet, a fresh settings store,
-// the sound log and the asset pack; frames are stepped by hand.
+// The face suite: the shared room fixture (support/RoomTest.h) with a healthy, awake, undressed pet,
+// entered and run past the blink it starts with.
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/nodes/Scene.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/storage/SettingsStore.h"
-#include "game/record/qwerty.h"
-#include "game/room/HelloWorld.h"
-#include "support/HeadlessGameTest.h"
+#include "support/RoomTest.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <string>
-
 namespace face_test {
 
-class FaceTest : public testing_support::HeadlessGameTest {
+class FaceTest : public testing_support::RoomTest {
 protected:
-    static constexpr int kFood = 6, kEnergy = 7, kHealth = 8, kFun = 9, kSleepState = 13;
-
     void SetUp() override {
-        HeadlessGameTest::SetUp();
+        RoomTest::SetUp();
         healthyAwake();
-        record()[16] = -900;     // clean
-        record()[17016] = -1;    // nothing tried on
-        record()[17025] = 0;     // not back from a game
+        record()[recordSlot::dirtClock] = -900;  // clean
     }
 
-
     static void healthyAwake() {
-        for (int need = kFood; need <= kFun; ++need) record()[need] = 100;
-        record()[kSleepState] = 0;
+        for (int need = recordSlot::needFood; need <= recordSlot::needFun; ++need) record()[need] = 100;
+        record()[recordSlot::sleepState] = 0;
     }
 
     /// A room scene, entered and run for 0.1 s (past the blink it starts with), with the needs
@@ -45,15 +27,11 @@ protected:
         engine::Scene* scene = HelloWorld::scene();
         director()->runWithScene(scene);
         director()->stepFrame();
-        room = dynamic_cast<HelloWorld*>(scene->getChildByTag(1));
+        room = dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::kLayerTag));
         healthyAwake();
         seconds(0.1f);
         return room;
     }
-
-
-
-    HelloWorld* room = nullptr;
 };
 
 }  // namespace face_test

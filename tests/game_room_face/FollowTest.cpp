@@ -27,25 +27,25 @@ TEST_F(FaceTest, TheEyesFollowTheFinger) {
         {{240, 100}, {-29, 21}, {29, 21}, -1.5f, 0.8f, 0.9f},                 // far below
     };
     enterRoom();
-    room->expression = -1;  // no blink in the way
+    room->petFace().setExpression(-1);  // no blink in the way
     for (const Look& l : looks) {
         SCOPED_TRACE(testing::Message() << l.finger.x << "," << l.finger.y);
         room->eyesFollowMouse(l.finger);
         seconds(1.0f);
-        EXPECT_TRUE(room->eyesFollowing);
-        EXPECT_NEAR(room->leftEye->getPositionX(), l.left.x, 1e-3);
-        EXPECT_NEAR(room->leftEye->getPositionY(), l.left.y, 1e-3);
-        EXPECT_NEAR(room->rightEye->getPositionX(), l.right.x, 1e-3);
-        EXPECT_NEAR(room->rightEye->getPositionY(), l.right.y, 1e-3);
-        EXPECT_NEAR(room->leftEye->getScaleY(), l.irisScale, 1e-4);
-        EXPECT_NEAR(room->eyeScale, l.irisScale, 1e-4);
-        EXPECT_NEAR(room->eyeBaseScale, l.baseScale, 1e-4);
-        EXPECT_NEAR(room->leftEyeBase->getPositionY(), 26 + l.lift, 1e-3);
-        EXPECT_NEAR(room->rightEyeBase->getScaleY(), l.baseScale, 1e-4);
-        EXPECT_NEAR(room->leftEyebrow->getPositionY(), 90 + l.lift, 1e-3);
-        EXPECT_NEAR(room->rightBlush->getPositionY(), 25 + l.lift, 1e-3);
-        EXPECT_NEAR(room->mouth->getPositionY(), 13 + l.lift, 1e-3);
-        EXPECT_FLOAT_EQ(room->mouth->getScaleY(), 1.0f);
+        EXPECT_TRUE(room->petFace().getState().eyesFollowing);
+        EXPECT_NEAR(room->petFace().getParts().leftEye->getPositionX(), l.left.x, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().leftEye->getPositionY(), l.left.y, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightEye->getPositionX(), l.right.x, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightEye->getPositionY(), l.right.y, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().leftEye->getScaleY(), l.irisScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getState().eyeScale, l.irisScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getState().eyeBaseScale, l.baseScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getParts().leftEyeBase->getPositionY(), 26 + l.lift, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightEyeBase->getScaleY(), l.baseScale, 1e-4);
+        EXPECT_NEAR(room->petFace().getParts().leftEyebrow->getPositionY(), 90 + l.lift, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().rightBlush->getPositionY(), 25 + l.lift, 1e-3);
+        EXPECT_NEAR(room->petFace().getParts().mouth->getPositionY(), 13 + l.lift, 1e-3);
+        EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getScaleY(), 1.0f);
     }
 }
 
@@ -54,18 +54,18 @@ TEST_F(FaceTest, AFaceShowingAnExpressionLooksStraightAhead) {
     room->funcChangeEyes(4);
     room->eyesFollowMouse({470, 790});
     seconds(1.0f);
-    EXPECT_EQ(room->leftEye->getPosition(), engine::Vec2(-29, 24));
-    EXPECT_FLOAT_EQ(room->eyeScale, 1.0f);
-    EXPECT_FLOAT_EQ(room->mouth->getPositionY(), 13);
+    EXPECT_EQ(room->petFace().getParts().leftEye->getPosition(), engine::Vec2(-29, 24));
+    EXPECT_FLOAT_EQ(room->petFace().getState().eyeScale, 1.0f);
+    EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getPositionY(), 13);
 }
 
 TEST_F(FaceTest, ThePartsGlideToTheirPlace) {
     enterRoom();
-    room->expression = -1;
+    room->petFace().setExpression(-1);
     room->eyesFollowMouse({240, 790});  // the brows rise by 5 over 0.04 s
     frames(2);  // an action's first frame only starts its clock
-    EXPECT_GT(room->leftEyebrow->getPositionY(), 90);
-    EXPECT_LT(room->leftEyebrow->getPositionY(), 95);
+    EXPECT_GT(room->petFace().getParts().leftEyebrow->getPositionY(), 90);
+    EXPECT_LT(room->petFace().getParts().leftEyebrow->getPositionY(), 95);
     seconds(0.1f);
-    EXPECT_NEAR(room->leftEyebrow->getPositionY(), 95, 1e-3);
+    EXPECT_NEAR(room->petFace().getParts().leftEyebrow->getPositionY(), 95, 1e-3);
 }

@@ -21,17 +21,17 @@ TEST_F(FaceTest, TheRestingMouthFollowsTheNeeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mouth);
         room->funcChangeMouth(2);  // away from rest first
-        record()[kFood] = c.food;
-        record()[kFun] = c.fun;
+        record()[recordSlot::needFood] = c.food;
+        record()[recordSlot::needFun] = c.fun;
         room->funcChangeMouth(1);
-        EXPECT_EQ(room->mouthState, c.mouth);
+        EXPECT_EQ(room->petFace().getState().mouthState, c.mouth);
         seconds(0.1f);
-        EXPECT_EQ(image(room->mouth), c.picture);
-        EXPECT_EQ(image(room->leftEyebrow), c.eyebrow);
-        EXPECT_EQ(image(room->rightEyebrow), c.eyebrow);
-        EXPECT_TRUE(room->rightEyebrow->isFlipX());
-        EXPECT_FALSE(room->leftEyebrow->isFlipX());
-        EXPECT_FLOAT_EQ(room->mouth->getScaleY(), 1.0f);
+        EXPECT_EQ(image(room->petFace().getParts().mouth), c.picture);
+        EXPECT_EQ(image(room->petFace().getParts().leftEyebrow), c.eyebrow);
+        EXPECT_EQ(image(room->petFace().getParts().rightEyebrow), c.eyebrow);
+        EXPECT_TRUE(room->petFace().getParts().rightEyebrow->isFlipX());
+        EXPECT_FALSE(room->petFace().getParts().leftEyebrow->isFlipX());
+        EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getScaleY(), 1.0f);
     }
 }
 
@@ -40,17 +40,17 @@ TEST_F(FaceTest, OtherMouthsShowTheirOwnPicture) {
     for (int n : {2, 3, 4, 5, 6, 7, 8, 10, 12}) {
         SCOPED_TRACE(n);
         room->funcChangeMouth(n);
-        EXPECT_EQ(room->mouthState, n);
-        EXPECT_EQ(image(room->mouth), "basic/mouth_" + std::to_string(n) + ".png");
+        EXPECT_EQ(room->petFace().getState().mouthState, n);
+        EXPECT_EQ(image(room->petFace().getParts().mouth), "basic/mouth_" + std::to_string(n) + ".png");
         const bool atOnce = n == 4 || n == 7;
-        EXPECT_EQ(room->mouth->getScaleY() == 1.0f, atOnce);
+        EXPECT_EQ(room->petFace().getParts().mouth->getScaleY() == 1.0f, atOnce);
         seconds(0.1f);
-        EXPECT_FLOAT_EQ(room->mouth->getScaleY(), 1.0f);
+        EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getScaleY(), 1.0f);
     }
     // An unknown number only changes the state; the picture stays.
     room->funcChangeMouth(13);
-    EXPECT_EQ(room->mouthState, 13);
-    EXPECT_EQ(image(room->mouth), "basic/mouth_12.png");
+    EXPECT_EQ(room->petFace().getState().mouthState, 13);
+    EXPECT_EQ(image(room->petFace().getParts().mouth), "basic/mouth_12.png");
 }
 
 TEST_F(FaceTest, TheSameMouthAgainDoesNotRestartIt) {
@@ -58,8 +58,8 @@ TEST_F(FaceTest, TheSameMouthAgainDoesNotRestartIt) {
     room->funcChangeMouth(6);
     seconds(0.1f);
     room->funcChangeMouth(6);
-    EXPECT_EQ(room->mouth->numberOfRunningActions(), 0u);
-    EXPECT_FLOAT_EQ(room->mouth->getScaleY(), 1.0f);
+    EXPECT_EQ(room->petFace().getParts().mouth->numberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getScaleY(), 1.0f);
 }
 
 TEST_F(FaceTest, AMouthShownAtOnceIsNeverLeftFlattened) {
@@ -70,6 +70,6 @@ TEST_F(FaceTest, AMouthShownAtOnceIsNeverLeftFlattened) {
     frames(2);
     room->funcChangeMouth(4);  // and is cut short
     seconds(0.1f);
-    EXPECT_EQ(image(room->mouth), "basic/mouth_4.png");
-    EXPECT_FLOAT_EQ(room->mouth->getScaleY(), 1.0f);
+    EXPECT_EQ(image(room->petFace().getParts().mouth), "basic/mouth_4.png");
+    EXPECT_FLOAT_EQ(room->petFace().getParts().mouth->getScaleY(), 1.0f);
 }

@@ -34,7 +34,7 @@ TEST_F(StageTest, AWholeRoundFromInstructionToAgainAndBack) {
     record()[0] = 10;
     record()[1] = 90;
     record()[3] = 0;
-    record()[kBestGame1] = 2;
+    record()[recordSlot::bestScore] = 2;
 
     director()->runWithScene(TestMiniGame::scene());
     frames(1);
@@ -61,7 +61,7 @@ TEST_F(StageTest, AWholeRoundFromInstructionToAgainAndBack) {
     for (int i = 0; i < 3; ++i) tapAt(*game, {240, 600});
     EXPECT_EQ(game->score, 4);
     EXPECT_TRUE(game->gameEnded);
-    EXPECT_EQ(record()[kBestGame1], 4);
+    EXPECT_EQ(record()[recordSlot::bestScore], 4);
     EXPECT_EQ(record()[16664], 1);  // score 2 and up
     EXPECT_EQ(record()[16665], 1);  // score 4 and up
     EXPECT_EQ(record()[16666], 0);

@@ -11,6 +11,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/stage/kavro_stage.h"
 #include "support/TestPaths.h"
@@ -34,8 +35,6 @@ public:
 
 class StageTest : public ::testing::Test {
 protected:
-    static constexpr int kCurrentGame = 17022;
-    static constexpr int kBestGame1 = 16965;
 
     void SetUp() override {
         director()->reset();
@@ -46,8 +45,8 @@ protected:
         engine::AudioEngine::useRecordingBackend();
         engine::AudioEngine::resetInstance();
         engine::Log::clear();
-        record()[kCurrentGame] = kBestGame1;
-        record()[kBestGame1] = 0;
+        record()[recordSlot::currentGame] = recordSlot::bestScore;
+        record()[recordSlot::bestScore] = 0;
         for (int k = 16629; k <= 16963; ++k) record()[k] = 0;
     }
     void TearDown() override {

@@ -23,7 +23,7 @@ protected:
 }  // namespace
 
 TEST_F(FlowTest, TheInstructionScreenHoldsPlayAndShowsTheBest) {
-    record()[kBestGame1] = 42;
+    record()[recordSlot::bestScore] = 42;
     startGame();
     EXPECT_FALSE(game->gameRunning);
     EXPECT_TRUE(game->overlayMode);
@@ -173,7 +173,7 @@ TEST_F(FlowTest, AGameEndingUnderThePauseScreenShowsOnlyTheEndScreen) {
 }
 
 TEST_F(FlowTest, TheScorePanelShowsBestAndScore) {
-    record()[kBestGame1] = 77;
+    record()[recordSlot::bestScore] = 77;
     startGame();
     game->score = 5;
     game->editScore();
@@ -205,12 +205,12 @@ TEST_F(FlowTest, TheBestScoreFollowsTheGamesDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        record()[kBestGame1] = c.stored;
+        record()[recordSlot::bestScore] = c.stored;
         BareStage* s = runBare();
         s->higherIsBetter = c.higher;
         s->score = c.score;
         s->endGame("end");
-        EXPECT_EQ(record()[kBestGame1], c.best);
+        EXPECT_EQ(record()[recordSlot::bestScore], c.best);
         EXPECT_NE(labelWithText(s->stage, std::to_string(c.best)), nullptr);
     }
 }
@@ -257,7 +257,7 @@ TEST_F(FlowTest, TheGameEndsOnceAndSavesItsRewards) {
     EXPECT_TRUE(game->overlayMode);
     EXPECT_EQ(record()[9], 100);
     EXPECT_EQ(record()[3], 7);
-    EXPECT_EQ(record()[kBestGame1], 7);
+    EXPECT_EQ(record()[recordSlot::bestScore], 7);
     EXPECT_NE(labelWithText(game->stage, "All done"), nullptr);
     EXPECT_NE(labelWithText(game->stage, "7 taps"), nullptr);
     EXPECT_NE(labelWithText(game->stage, "+7"), nullptr);
@@ -279,7 +279,7 @@ TEST_F(FlowTest, TheGameEndsOnceAndSavesItsRewards) {
 }
 
 TEST_F(FlowTest, ACurrentGameOutsideTheRecordIsNeitherReadNorWritten) {
-    record()[kCurrentGame] = 25000;
+    record()[recordSlot::currentGame] = 25000;
     BareStage* s = runBare();
     s->showScore();
     s->editScore();
@@ -287,7 +287,7 @@ TEST_F(FlowTest, ACurrentGameOutsideTheRecordIsNeitherReadNorWritten) {
     s->higherIsBetter = true;
     s->endGame("end");
     EXPECT_TRUE(s->gameEnded);
-    record()[kCurrentGame] = kBestGame1;
+    record()[recordSlot::currentGame] = recordSlot::bestScore;
 }
 
 namespace {
@@ -349,7 +349,7 @@ const Piece kPieces[] = {
 TEST_F(FlowTest, EveryScreenAndPopupPutsItsPiecesInPlaceUprightAndSideways) {
     for (bool sideways : {false, true}) {
         SCOPED_TRACE(sideways ? "sideways" : "upright");
-        record()[kBestGame1] = 50;
+        record()[recordSlot::bestScore] = 50;
         record()[0] = 10;
         record()[1] = 0;
         record()[16664] = 0;

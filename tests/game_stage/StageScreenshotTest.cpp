@@ -71,7 +71,7 @@ TEST_F(ScreenshotTest, TheThreeScreensUprightAndSideways) {
     for (bool sideways : {false, true}) {
         SCOPED_TRACE(sideways ? "landscape" : "portrait");
         const std::string suffix = sideways ? "_landscape" : "_portrait";
-        record()[kBestGame1] = 12;
+        record()[recordSlot::bestScore] = 12;
         TestMiniGame* game = startGame(sideways);
         shoot(*game, "instruction" + suffix, {240, 400});
 

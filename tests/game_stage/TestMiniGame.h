@@ -6,6 +6,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/nodes/Scene.h"
+#include "game/record/RecordSlots.h"
 #include "game/services/Kavro.h"
 #include "game/stage/kavro_stage.h"
 
@@ -15,7 +16,6 @@ namespace stage_test {
 
 class TestMiniGame : public kavro_stage {
 public:
-    static constexpr int kFirstTier = 16664;  // tiers of game 1
     static inline int target = 3;
     static inline int expOnEnd = 0;
     static inline int scenesMade = 0;
@@ -68,7 +68,7 @@ public:
 
     void gameOver() {
         for (int tier = 0; tier < 6; ++tier)
-            if (score >= (tier + 1) * 2) setGameAchievement(kFirstTier + tier);
+            if (score >= (tier + 1) * 2) setGameAchievement(recordSlot::gameAchievement + tier);
         endGame("Well done!");
         getExp(expOnEnd);
     }

@@ -1,15 +1,19 @@
 #pragma once
 // The base of the game's headless tests: a reset director, the asset pack, a fresh settings store for
-// each test, the sound log, an empty diagnostic log and a fixed random seed; and the small helpers
-// those tests share. Frames are stepped by hand.
+// each test, the sound log, an empty diagnostic log and a fixed random seed; on request a headless
+// renderer on the director; and the small helpers those tests share. Frames are stepped by hand.
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
+#include "support/HeadlessRenderer.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +37,28 @@ protected:
         srand48(7);
     }
     void TearDown() override {
+        if (attached) engine::ReleasePool::drain();
         director()->reset();
+        if (attached) {
+            director()->setRenderer(nullptr);
+            engine::TextureCache::getInstance()->removeAllTextures();
+            attached = nullptr;
+        }
         engine::SettingsStore::resetShared();
+    }
+
+    /// The director draws on the shared headless renderer of that size until the test ends.
+    void attachRenderer(int widthPoints, int heightPoints) {
+        engine::Renderer& shared = sharedHeadlessRenderer(widthPoints, heightPoints);
+        ASSERT_TRUE(shared.isOpen());
+        director()->setRenderer(&shared);
+        attached = &shared;
+    }
+
+    /// Every entry 0 and nothing tried on.
+    static void clearRecord() {
+        std::fill(record(), record() + qwerty::kRecordSize, 0);
+        record()[recordSlot::previewItem] = -1;
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
@@ -54,6 +78,9 @@ protected:
         }));
     }
     static std::string image(const engine::Sprite* sprite) { return sprite ? sprite->imagePath() : "<none>"; }
+
+private:
+    engine::Renderer* attached = nullptr;
 };
 
 }  // namespace testing_support

@@ -3,17 +3,12 @@
 #include "game/room/HelloWorld.h"
 
 #include "engine/director/Director.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
-namespace {
-
-constexpr int kTutorialStep = 16377, kPreviewItem = 17016;
-
-}  // namespace
-
 void HelloWorld::keyBackClicked() {
-    if (qwerty::sharedQwerty()->record[kTutorialStep] != 0 && hideMenu()) {
+    if (qwerty::sharedQwerty()->record[recordSlot::tutorialStep] != 0 && hideMenu()) {
         closeMenus();
         return;
     }
@@ -30,7 +25,7 @@ void HelloWorld::closeMenus() {
     lastMenu = -1;
     storedPrevMenu = -1;
     savedPage = -1;
-    qwerty::sharedQwerty()->record[kPreviewItem] = -1;
+    qwerty::sharedQwerty()->record[recordSlot::previewItem] = -1;
     editPomel();
     refreshRoom();
     refreshBottomItem();

@@ -8,16 +8,12 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
-#include "game/stage/StageRecord.h"
 
 namespace {
 
-constexpr int kPlayerLevel = 0;
-constexpr int kPlayerExp = 1;
-constexpr int kFirstAchievement = 16629;
-constexpr int kLastAchievement = 16963;
 constexpr int kExpPerLevel = 100;
 constexpr int kCoinsPerLevel = 50;
 constexpr int kPopupZ = 1200;
@@ -30,7 +26,7 @@ void placeSideways(engine::Node* node, float x, float y) {
     if (node) node->setPosition(turnAboutCentre({x, y}));
 }
 
-bool isAchievement(int id) { return id >= kFirstAchievement && id <= kLastAchievement; }
+bool isAchievement(int id) { return id >= recordSlot::achievementFlag && id <= recordSlot::lastPopupScan; }
 
 }  // namespace
 
@@ -94,7 +90,7 @@ void kavro_stage::showAchievement() {
     engine::Sprite* coin = addSpriteTarget(popup, "menu/smallGold.png", 207, 319.5f, 16);
     addContinueMenu(popup);
 
-    stageRecord::addCoins(reward);
+    qwerty::creditCoins(reward);
     editUI();
     q->saveData();
 
@@ -128,8 +124,8 @@ void kavro_stage::hideAchievement(engine::Ref*) {
 
 void kavro_stage::getExp(int amount) {
     qwerty* q = qwerty::sharedQwerty();
-    int& level = q->record[kPlayerLevel];
-    int& exp = q->record[kPlayerExp];
+    int& level = q->record[recordSlot::playerLevel];
+    int& exp = q->record[recordSlot::playerExp];
 
     int gain = amount;
     if (level > 99) {
@@ -161,7 +157,7 @@ void kavro_stage::getExp(int amount) {
     }
 
     const int reward = kCoinsPerLevel * level;
-    stageRecord::addCoins(reward);
+    qwerty::creditCoins(reward);
     editUI();
     engine::LabelBMFont* rewardLabel =
         addBMfontTarget(popup, Kavro::eChar("%d", reward), "fonts/fntXX_22.fnt", 230, 319.5f, 15, staCenter);

@@ -3,12 +3,12 @@
 
 #include "game/room/HelloWorld.h"
 
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
 namespace {
 
-constexpr int kCurrentRoom = 4, kPreviewItem = 17016;
 constexpr const char* kClick = "sound/sfxClick.mp3";
 
 struct Zone {
@@ -56,10 +56,10 @@ void HelloWorld::zoneTapped(engine::Vec2 p) {
 bool HelloWorld::roomElementTapped(engine::Sprite* e) {
     if (!e) return false;
     int* record = qwerty::sharedQwerty()->record;
-    if (e == photoSprite.get()) {
+    if (e == roomDecor_.getParts().photoSprite.get()) {
         Kavro::playSound(kClick);
         Kavro::callJava("changePhoto");
-    } else if (e == notepadIcon.get()) {
+    } else if (e == roomDecor_.getParts().notepadIcon.get()) {
         Kavro::playSound(kClick);
         showNotepad();
     } else if (e == notepadCloseButton.get()) {
@@ -79,15 +79,15 @@ bool HelloWorld::roomElementTapped(engine::Sprite* e) {
     } else if (e == shopButton.get()) {
         Kavro::playSound(kClick);
         shopMode = true;
-        record[kPreviewItem] = -1;
+        record[recordSlot::previewItem] = -1;
         showMenu(251);
         menuFadeIn();
     } else if (e == roomButton.get()) {
         Kavro::playSound(kClick);
-        record[kPreviewItem] = -1;
+        record[recordSlot::previewItem] = -1;
         shopMode = false;
         currentPage = 1;
-        switch (record[kCurrentRoom]) {
+        switch (record[recordSlot::currentRoom]) {
             case kKitchen: showMenu(0); break;
             case kMedicRoom: showMenu(4); break;
             case kBedroom: showMenu(2); break;

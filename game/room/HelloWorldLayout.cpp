@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kBarX[4] = {158, 216, 274, 332};
-const char* const kBarImages[4] = {"ui/barFood.png", "ui/barEnergy.png", "ui/barHealth.png", "ui/barFun.png"};
 constexpr float kBulletX[5] = {195, 215, 235, 255, 275};
 
 void addButton(kavro_stage::SpriteList& buttons, engine::Sprite* sprite) {
@@ -19,20 +17,11 @@ void addButton(kavro_stage::SpriteList& buttons, engine::Sprite* sprite) {
 
 }  // namespace
 
-void HelloWorld::buildTopBar() {
-    addSprite("ui/bgTop.png", 240, 762.5f, 1002);
-    for (int i = 0; i < 4; ++i) {
-        addSprite(kBarImages[i], kBarX[i], 759, 1005);
-        barCovers[i] = addSprite("ui/barUpper.png", kBarX[i], 780, 1007);
-        if (barCovers[i]) barCovers[i]->setAnchorPoint(engine::Vec2(0.5f, 1));
-    }
-    addSprite("ui/iconGold.png", 64.5f, 766, 1005);
-    coinLabel = addBMfont("000", "fonts/fntHelvetica_20.fnt", 110, 756, 1006, staRight);
-    addSprite("ui/iconLevel.png", 423.5f, 763.5f, 1005);
-    levelLabel = addBMfont("0", "fonts/fntHobo_28_yellow.fnt", 425.5f, 764.5f, 1009, staCenter);
-    levelCover = addSprite("ui/iconLevel2.png", 423.5f, 792, 1007);
-    if (levelCover) levelCover->setAnchorPoint(engine::Vec2(0.5f, 1));
-}
+void HelloWorld::buildTopBar() { topBar_.build(*this); }
+
+void HelloWorld::editUI() { topBar_.refresh(); }
+
+void HelloWorld::editBarTop(engine::Sprite* cover, int value) { topBar_.showValue(cover, value); }
 
 void HelloWorld::buildRoomControls() {
     addSprite("ui/bgBottom.png", 240, 38, 12);
@@ -50,9 +39,7 @@ void HelloWorld::buildRoomControls() {
 }
 
 void HelloWorld::buildPet() {
-    faceNode = engine::Node::create();
-    faceNode->setPosition(239, 312);
-    stage->addChild(faceNode, 75);
+    petFace_.buildNode();
     leftHandNode = engine::Node::create();
     leftHandNode->setPosition(197, 312.5f);
     stage->addChild(leftHandNode, 61);
@@ -61,41 +48,11 @@ void HelloWorld::buildPet() {
     stage->addChild(rightHandNode, 61);
     engine::log("sceneMain 5");
 
-    faceSprite = addSpriteTarget(faceNode, "basic/face.png", 0, 0, 0);
-    if (faceSprite) faceSprite->setAnchorPoint(engine::Vec2(0.5f, 0));
-    leftEyebrow = addSpriteTarget(faceNode, "basic/eyebrow.png", -29, 90, 61);
-    rightEyebrow = addSpriteTarget(faceNode, "basic/eyebrow.png", 29, 90, 61);
-    if (rightEyebrow) rightEyebrow->setFlipX(true);
-    engine::log("sceneMain 6");
-
-    for (bool right : {false, true}) {
-        engine::Sprite* iris = qwerty::getEyes();
-        if (iris) {
-            iris->setAnchorPoint(engine::Vec2(0.5f, 0));
-            iris->setPosition(right ? 29 : -29, 24);
-            iris->setFlipX(right);
-            faceNode->addChild(iris, 59);
-        }
-        engine::Sprite* base = addSpriteTarget(faceNode, "basic/eyes_1_0.png", right ? 31 : -31, 26, 58);
-        if (base) {
-            base->setAnchorPoint(engine::Vec2(0.5f, 0));
-            base->setFlipX(right);
-        }
-        engine::Sprite* blush = addSpriteTarget(faceNode, "basic/blush.png", right ? 47 : -47, 25, 55);
-        if (blush) {
-            blush->setOpacity(178);
-            blush->setFlipX(right);
-        }
-        (right ? rightEye : leftEye) = iris;
-        (right ? rightEyeBase : leftEyeBase) = base;
-        (right ? rightBlush : leftBlush) = blush;
-    }
-    mouth = addSpriteTarget(faceNode, "basic/mouth_1.png", 0, 13, 57);
-    engine::log("sceneMain 7");
+    petFace_.buildParts();
 
     petShadow = addSprite("basic/shadow.png", 240, 217.5f, 45);
-    expressPomel(0);
-    eyeBlink(this);
+    petFace_.expressPomel(0);
+    petFace_.eyeBlink(this);
     engine::log("sceneMain 8");
 }
 

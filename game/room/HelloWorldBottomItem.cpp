@@ -6,14 +6,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/label/LabelBMFont.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
 namespace {
-
-constexpr int kCurrentRoom = 4, kSleepState = 13, kDirtClock = 16;
-constexpr int kSelectedMilk = 28, kSoapColour = 29, kSelectedPotion = 30, kLampColour = 31;
-constexpr int kPreviewItem = 17016;
 
 struct Milk {
     int id;
@@ -57,8 +54,7 @@ int resolveSelection(int* record, int slot, int anyFirst, int pickFirst, int las
 
 /// The colour id of a range: the one tried on when previewItem lies in first..last, else the chosen.
 int colourOf(const int* record, int chosenSlot, int first, int last) {
-    const int preview = record[kPreviewItem];
-    return preview >= first && preview <= last ? preview : record[chosenSlot];
+    return qwerty::shownItem(first, last, record[chosenSlot]);
 }
 
 }  // namespace
@@ -79,10 +75,10 @@ void HelloWorld::refreshBottomItem() {
         if (bottomLabel) bottomLabel->setString(text);
     };
 
-    switch (record[kCurrentRoom]) {
+    switch (record[recordSlot::currentRoom]) {
         case kKitchen: {
-            itemDraggable = true;
-            const int milk = resolveSelection(record, kSelectedMilk, 103, 104, 110);
+            dragGesture_.setItemDraggable(true);
+            const int milk = resolveSelection(record, recordSlot::selectedMilk, 103, 104, 110);
             if (const Milk* m = findMilk(milk)) {
                 showItem(m->image);
                 label(Kavro::eChar(m->label, record[milk]));
@@ -95,28 +91,28 @@ void HelloWorld::refreshBottomItem() {
             break;
         }
         case kBedroom: {
-            itemDraggable = false;
-            const int colour = colourOf(record, kLampColour, 16560, 16609);
+            dragGesture_.setItemDraggable(false);
+            const int colour = colourOf(record, recordSlot::lampColour, 16560, 16609);
             showItem("menu/items/lamp.png");
             addSpriteTarget(bottomItem, "menu/items/lamp_ext.png", 40.5f, 52.5f, 5);
             label("Lamp");
             bottomItem->setColor(qwerty::getColorOmi((colour - 16560) % 40));
-            bounce = pet->pomelinSleepy() && record[kSleepState] < 1;
+            bounce = pet->pomelinSleepy() && record[recordSlot::sleepState] < 1;
             break;
         }
         case kBathroom: {
-            itemDraggable = true;
-            const int colour = colourOf(record, kSoapColour, 202, 251);
+            dragGesture_.setItemDraggable(true);
+            const int colour = colourOf(record, recordSlot::soapColour, 202, 251);
             showItem("menu/items/soap.png");
             addSpriteTarget(bottomItem, "menu/items/soap_ext.png", 46, 34, 5);
             label("Soap");
             bottomItem->setColor(qwerty::getColorOmi((colour - 202) % 40));
-            bounce = record[kDirtClock] >= 0;
+            bounce = record[recordSlot::dirtClock] >= 0;
             break;
         }
         case kMedicRoom: {
-            itemDraggable = true;
-            const int potion = resolveSelection(record, kSelectedPotion, 171, 171, 180);
+            dragGesture_.setItemDraggable(true);
+            const int potion = resolveSelection(record, recordSlot::selectedPotion, 171, 171, 180);
             if (potion < 0) {
                 label("No Medicine");
                 bottomItem->setVisible(false);

@@ -3,19 +3,18 @@
 
 #include "game/room/HelloWorld.h"
 
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
-#include "game/room/HelloWorld_limbs.h"
+#include "game/room/HelloWorldLimbs.h"
 
 namespace {
 
-constexpr int kSleepState = 13;
-constexpr int kOverlayTag = 401;
 
 /// Mirrors a right-hand part and its untinted overlay.
 void mirror(engine::Sprite* sprite) {
     if (!sprite) return;
     sprite->setFlipX(true);
-    if (auto* overlay = dynamic_cast<engine::Sprite*>(sprite->getChildByTag(kOverlayTag))) overlay->setFlipX(true);
+    if (auto* overlay = dynamic_cast<engine::Sprite*>(sprite->getChildByTag(qwerty::kOverlayTag))) overlay->setFlipX(true);
 }
 
 void detach(engine::Node* node) {
@@ -38,11 +37,11 @@ static void replaceLayer(Slot& slot, engine::Sprite* fresh, engine::Node* parent
 
 void HelloWorld::editParts(int layer) {
     const int* record = qwerty::sharedQwerty()->record;
-    const float swing = record[kSleepState] == 1 ? 4.0f : 2.0f;
+    const float swing = record[recordSlot::sleepState] == 1 ? 4.0f : 2.0f;
     switch (layer) {
         case 0: {
-            replaceLayer(hairSprite, qwerty::getHair(), faceNode, {0, 128}, 72);
-            replaceLayer(hairExtSprite, qwerty::getHairExtension(), faceNode, {0, 128}, 73);
+            replaceLayer(hairSprite, qwerty::getHair(), petFace_.getParts().faceNode, {0, 128}, 72);
+            replaceLayer(hairExtSprite, qwerty::getHairExtension(), petFace_.getParts().faceNode, {0, 128}, 73);
             break;
         }
         case 1: {
@@ -84,22 +83,12 @@ void HelloWorld::editParts(int layer) {
         }
         case 7:
             editParts(0);  // the hair is cut to the hat's shape
-            replaceLayer(hatSprite, qwerty::getHat(), faceNode, {-3, 148}, 79);
+            replaceLayer(hatSprite, qwerty::getHat(), petFace_.getParts().faceNode, {-3, 148}, 79);
             break;
-        case 8: replaceLayer(glassesSprite, qwerty::getGlasses(), faceNode, {2.5f, 58}, 74); break;
+        case 8: replaceLayer(glassesSprite, qwerty::getGlasses(), petFace_.getParts().faceNode, {2.5f, 58}, 74); break;
         case 10: replaceLayer(topsSprite, qwerty::getTops(), stage, {240, 290}, 67); break;
         case 11: replaceLayer(shirtSprite, qwerty::getShirt(), stage, {240, 290}, 66); break;
-        case 12: {
-            if (record[kSleepState] == 1) break;
-            engine::Sprite* left = qwerty::getEyes();
-            engine::Sprite* right = qwerty::getEyes();
-            for (engine::Sprite* iris : {left, right})
-                if (iris) iris->setAnchorPoint({0.5f, 0});
-            mirror(right);
-            replaceLayer(leftEye, left, faceNode, {-29, 24}, 59);
-            replaceLayer(rightEye, right, faceNode, {29, 24}, 59);
-            break;
-        }
+        case 12: petFace_.showWornEyes(); break;
         default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/label/LabelBMFont.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -23,7 +24,6 @@ constexpr engine::Color3B kShadow = engine::colors::black;
 constexpr std::uint8_t kShadowOpacity = 33;
 constexpr float kTextWidth = 297;
 constexpr float kTextWidthLandscape = 400;
-constexpr int kCurrentGame = 17022;
 
 constexpr const char* kClick = "sound/sfxClick.mp3";
 constexpr float kLeaveSeconds = 0.5f;
@@ -62,7 +62,7 @@ void changeTo(engine::Scene* scene) {
 
 int* kavro_stage::bestScoreEntry() {
     qwerty* q = qwerty::sharedQwerty();
-    const int k = q->record[kCurrentGame];
+    const int k = q->record[recordSlot::currentGame];
     if (k < 0 || k >= qwerty::kRecordSize) return nullptr;
     return &q->record[k];
 }
@@ -214,7 +214,7 @@ bool kavro_stage::dispatchFlowButton(engine::Sprite* b, stageScenes::SceneMaker 
             changeTo(again());
         } else {
             changeTo(stageScenes::newGameScene(
-                stageScenes::gameForBestScore(qwerty::sharedQwerty()->record[kCurrentGame])));
+                stageScenes::gameForBestScore(qwerty::sharedQwerty()->record[recordSlot::currentGame])));
         }
     } else if (b == pauseButton.get()) {
         showPause();

@@ -1,17 +1,17 @@
-// The room's three touch handlers: a touch is a tap when it moved at most four times; from the fifth
-// move on it drags the usable item (or the shower head), and its end after five or more moves drops
-// it. Only the first touch of an event counts.
+// The room's touch handlers: the gesture (DragGesture) tells a tap from a drag and a swipe; these
+// decide what picking up, moving and dropping do in each room. Only the first touch of an event
+// counts.
 
 #include "game/room/HelloWorld.h"
 
 #include "engine/base/Log.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 #include "game/services/SlidingMenuGrid.h"
 
 namespace {
 
-constexpr int kCurrentRoom = 4, kSleepState = 13, kSelectedMilk = 28, kSelectedPotion = 30;
 /// A drop below this line returns the item without using it.
 constexpr float kDropLine = 179;
 /// The soap scrubs only over the pet, at or above this line.
@@ -33,28 +33,22 @@ void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
-    moveCount = 0;
+    dragGesture_.touchBegan();
     if (popupShown || !tutorialTouch(e)) return;
     if (slideGrid) slideGrid->TouchBegan(p);
 
-    const int room = record()[kCurrentRoom];
-    if (e && e == roomButton.get() && itemDraggable && room == kBathroom && !dragging) {
-        showerSoundId = Kavro::playSound("sound/sfxShower.mp3", true);
-        dragging = true;
-        dragStart = p;
-        draggedSprite = roomButton;
-        dragOrigin = roomButton->getPosition();
+    const int room = record()[recordSlot::currentRoom];
+    if (e && e == roomButton.get() && room == kBathroom && dragGesture_.canPickUp()) {
+        careActions_.startShower();
+        dragGesture_.pickUp(roomButton, p);
         animationPomelin(false);
         funcChangeEyes(8);
         schedule("loopShower", [this](float dt) { loopShower(dt); }, 0.02f);
-    } else if (e && e == bottomItem.get() && itemDraggable && !dragging) {
-        dragging = true;
-        dragStart = p;
-        draggedSprite = bottomItem;
-        dragOrigin = bottomItem->getPosition();
+    } else if (e && e == bottomItem.get() && dragGesture_.canPickUp()) {
+        dragGesture_.pickUp(bottomItem, p);
         animationPomelin(false);
         if (room == kBathroom) {
-            soapSoundId = Kavro::playSound("sound/sfxSabun.mp3", true);
+            careActions_.startSoap();
             funcChangeEyes(8);
         } else {
             const int r = Kavro::randomKavro(0, 50);
@@ -63,9 +57,9 @@ void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
         }
     }
 
-    if (record()[kSleepState] == 0 && e != cameraButton.get()) {
+    if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get()) {
         eyesFollowMouse(p);
-        if (eyeState == 1) funcChangeMouth(2);
+        if (petFace_.getState().eyeState == 1) funcChangeMouth(2);
     }
 }
 
@@ -73,44 +67,43 @@ void HelloWorld::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
     engine::Sprite* e = checkButton(p);
-    moveCount += 1;
+    dragGesture_.touchMoved();
     if (popupShown || !tutorialTouch(e)) return;
 
-    if (moveCount > 4) {
+    if (dragGesture_.isPastTap()) {
         if (slideGrid) {
             slideGrid->TouchMoved(p);
-        } else if (dragging && itemDraggable && draggedSprite) {
-            draggedSprite->setPosition(p - dragStart + dragOrigin);
-            draggedSprite->stopAllActions();
-            if (record()[kCurrentRoom] == kBathroom) {
-                if (draggedSprite == roomButton) {
-                    showerPoint = p;
-                } else if (draggedSprite == bottomItem && p.y >= kScrubLine && moveCount % 5 == 0) {
-                    scrubPomel(p);
-                }
+        } else if (dragGesture_.follow(p) && record()[recordSlot::currentRoom] == kBathroom) {
+            engine::Sprite* held = dragGesture_.getDraggedSprite();
+            if (held == roomButton.get()) {
+                careActions_.aimShower(p);
+            } else if (held == bottomItem.get() && p.y >= kScrubLine &&
+                       dragGesture_.isOnEveryMove(DragGesture::kScrubEveryMoves)) {
+                scrubPomel(p);
             }
         }
     }
 
-    if (record()[kSleepState] == 0 && e != cameraButton.get() && moveCount % 3 == 0) eyesFollowMouse(p);
+    if (record()[recordSlot::sleepState] == 0 && e != cameraButton.get() &&
+        dragGesture_.isOnEveryMove(DragGesture::kFollowEveryMoves))
+        eyesFollowMouse(p);
 }
 
 void HelloWorld::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const engine::Vec2 p = staTouchLocation(touches.front());
-    Kavro::stopSound(soapSoundId);
-    Kavro::stopSound(showerSoundId);
+    careActions_.stopWashing();
     unschedule("loopShower");
     animationPomelin(true);
 
-    if (moveCount > 4 && slideGrid) {
+    if (dragGesture_.isPastTap() && slideGrid) {
         if (selectedButton) {
             buttonGoNormal(selectedButton);
             selectedButton = nullptr;
         }
         slideGrid->TouchEnded(p);
         refreshPageSlider();
-        if (moveCount > 9) return;  // a swipe is not a tap
+        if (dragGesture_.isSwipe()) return;
     }
 
     engine::Sprite* e = initButton(p);
@@ -121,21 +114,19 @@ void HelloWorld::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     }
 
     int* r = record();
-    if (r[kSleepState] == 1) {
+    if (r[recordSlot::sleepState] == 1) {
         engine::log("is sleeping");
     } else {
-        engine::log("currentExpress %d", expression);
-        if (expression == 0) expressPomel(0);
-        eyesFollowing = false;
+        engine::log("currentExpress %d", petFace_.getState().expression);
+        if (petFace_.getState().expression == 0) expressPomel(0);
+        petFace_.stopFollowing();
     }
 
-    if (dragging && moveCount >= 5) {
-        dragging = false;
-        if (draggedSprite) draggedSprite->setPosition(dragOrigin);
+    if (dragGesture_.drop()) {
         if (p.y < kDropLine) return;
-        switch (r[kCurrentRoom]) {
-            case kKitchen: actionMilk(r[kSelectedMilk]); break;
-            case kMedicRoom: usePotion(r[kSelectedPotion]); break;
+        switch (r[recordSlot::currentRoom]) {
+            case kKitchen: actionMilk(r[recordSlot::selectedMilk]); break;
+            case kMedicRoom: usePotion(r[recordSlot::selectedPotion]); break;
             case kBathroom: refreshBottomItem(); break;
             default: break;
         }
@@ -143,9 +134,9 @@ void HelloWorld::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     }
 
     if (e && e == bottomItem.get()) {
-        if (r[kCurrentRoom] == kBedroom) {
+        if (r[recordSlot::currentRoom] == kBedroom) {
             Kavro::playSound("sound/sfxLampu.mp3");
-            goSleep(r[kSleepState] == 0);
+            goSleep(r[recordSlot::sleepState] == 0);
             qwerty::sharedQwerty()->saveData();
         }
         return;
@@ -161,8 +152,7 @@ void HelloWorld::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void HelloWorld::onTouchesCancelled(const std::vector<engine::Touch*>&) {
-    Kavro::stopSound(soapSoundId);
-    Kavro::stopSound(showerSoundId);
+    careActions_.stopWashing();
     unschedule("loopShower");
     animationPomelin(true);
     if (selectedButton) {
@@ -170,15 +160,10 @@ void HelloWorld::onTouchesCancelled(const std::vector<engine::Touch*>&) {
         selectedButton = nullptr;
     }
     resetDraggedItem();
-    if (record()[kSleepState] != 1) {
-        if (expression == 0) expressPomel(0);
-        eyesFollowing = false;
+    if (record()[recordSlot::sleepState] != 1) {
+        if (petFace_.getState().expression == 0) expressPomel(0);
+        petFace_.stopFollowing();
     }
 }
 
-void HelloWorld::resetDraggedItem() {
-    if (!dragging || moveCount < 5) return;
-    dragging = false;
-    if (draggedSprite) draggedSprite->setPosition(dragOrigin);
-    draggedSprite = nullptr;
-}
+void HelloWorld::resetDraggedItem() { dragGesture_.putBack(); }

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
+#include "game/stage/FacePictures.h"
 
 #include <string>
 
@@ -15,19 +16,13 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kEyeBase = "basic/eyes_1_0.png";
 constexpr const char* kExpressionReset = "scheduleFuncChangeEyes";
 constexpr float kSquashedY = 0.2f;
 
-/// The picture both eyes show in a closed-eye state, or nullptr for states without one.
+/// The picture both eyes show in a closed-eye state (the figure has 2, 4, 5 and 7), or nullptr.
 const char* bothEyesPicture(int state) {
-    switch (state) {
-        case 2: return "basic/eyes_2_1.png";
-        case 4: return "basic/eyes_4_1.png";
-        case 5: return "basic/eyes_5_1.png";
-        case 7: return "basic/eyes_7_1.png";
-        default: return nullptr;
-    }
+    const bool bothEyes = state == 2 || state == 4 || state == 5 || state == 7;
+    return bothEyes ? facePictures::specialEye(state) : nullptr;
 }
 
 struct EyeLook {
@@ -49,9 +44,7 @@ EyeLook lookFor(int direction) {
 constexpr Vec2 kEyeLeftRest{-29, 24};
 constexpr Vec2 kEyeRightRest{29, 24};
 
-void reload(Sprite* sprite, const std::string& file) {
-    if (sprite) sprite->initWithFile(file);
-}
+using facePictures::showPicture;
 
 }  // namespace
 
@@ -119,7 +112,7 @@ void pomelin::funcChangeEyes(int state) {
                 if (eye) eye->removeFromParent();
             addWornEyes();
             for (Sprite* base : {eyeBaseLeft.get(), eyeBaseRight.get()}) {
-                reload(base, kEyeBase);
+                showPicture(base, facePictures::kEyeBase);
                 if (base) base->setVisible(true);
             }
             break;
@@ -143,15 +136,15 @@ void pomelin::funcChangeEyes(int state) {
 
 void pomelin::timerFuncChangeEyes() {
     if (eyeState != 6) {
-        reload(eyeBaseLeft, kEyeBase);
-        reload(eyeBaseRight, kEyeBase);
+        showPicture(eyeBaseLeft, facePictures::kEyeBase);
+        showPicture(eyeBaseRight, facePictures::kEyeBase);
         if (const char* picture = bothEyesPicture(eyeState)) {
-            reload(eyeLeft, picture);
-            reload(eyeRight, picture);
+            showPicture(eyeLeft, picture);
+            showPicture(eyeRight, picture);
             if (eyeBaseLeft) eyeBaseLeft->setVisible(false);
             if (eyeBaseRight) eyeBaseRight->setVisible(false);
         } else if (eyeState == 3) {
-            reload(eyeRight, "basic/eyes_3_1.png");
+            showPicture(eyeRight, facePictures::specialEye(3));
             if (eyeBaseRight) eyeBaseRight->setVisible(false);
         }
     }
@@ -173,26 +166,22 @@ void pomelin::funcChangeMouth(int state) {
         case 5:
         case 6:
         case 8:
-            reload(mouth, "basic/mouth_" + std::to_string(state) + ".png");
+            showPicture(mouth, facePictures::mouthPicture(state));
             mouth->setScaleY(kSquashedY);
             mouth->runAction(ScaleTo::create(0.06f, 1.0f));
             break;
         case 4:
-        case 7: reload(mouth, "basic/mouth_" + std::to_string(state) + ".png"); break;
+        case 7: showPicture(mouth, facePictures::mouthPicture(state)); break;
         default: break;
     }
 }
 
 void pomelin::timerFuncChangeMouth() {
-    const char* brow = "basic/eyebrow.png";
-    if (mouthState == 9) {
-        reload(mouth, "basic/mouth_9.png");
-        brow = "basic/eyebrow_2.png";
-    } else if (mouthState == 1) {
-        reload(mouth, "basic/mouth_1.png");
-    }
-    reload(browLeft, brow);
-    reload(browRight, brow);
+    const char* brow = facePictures::kEyebrow;
+    if (mouthState == 9 || mouthState == 1) showPicture(mouth, facePictures::mouthPicture(mouthState));
+    if (mouthState == 9) brow = facePictures::kEyebrowWorried;
+    showPicture(browLeft, brow);
+    showPicture(browRight, brow);
     if (browRight) browRight->setFlipX(true);
     if (mouth) mouth->setScale(1.0f);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the pet's face in the room, and the one way the face changes a picture in place.
+// The pictures of the pet's face, shared by the room's face and the mini-games' figure, and the one
+// way either changes a face picture in place.
 
 #include "engine/nodes/Sprite.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/label/LabelBMFont.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
-#include "game/stage/StageRecord.h"
 
 #include <climits>
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kTagBestValue = 92;
 constexpr int kTagScoreValue = 93;
-constexpr int kNeedFun = 9;
 
 constexpr engine::Color3B kPanelBox{187, 173, 160};
 constexpr engine::Color3B kPanelTitle{238, 228, 218};
@@ -60,7 +59,7 @@ int kavro_stage::getCoinsGame() {
     // Truncated toward zero; nothing for a negative result, and never past what the record holds.
     int coins = 0;
     if (x > 0) coins = x >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(x);
-    stageRecord::addCoins(coins);
+    qwerty::creditCoins(coins);
     return coins;
 }
 
@@ -113,7 +112,7 @@ void kavro_stage::endGame(const char* text) {
                                 static_cast<engine::Node*>(bestLabel), static_cast<engine::Node*>(coinLabel)})
         fadeIn(label);
 
-    qwerty::sharedQwerty()->record[kNeedFun] = 100;  // playing fills the fun need
+    qwerty::sharedQwerty()->record[recordSlot::needFun] = 100;  // playing fills the fun need
     qwerty::sharedQwerty()->saveData();
 
     scheduleOnce("timerShowAchievement", [this](float dt) { timerShowAchievement(dt); }, 1.0f);
