@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "support/HeadlessRenderer.h"
 #include "support/Picture.h"
 
 #include <SDL.h>
@@ -18,14 +19,7 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 800;
 
-engine::Renderer& renderer() {
-    static engine::Renderer* shared = [] {
-        auto* r = new engine::Renderer();
-        r->openHeadless(kWidth, kHeight);
-        return r;
-    }();
-    return *shared;
-}
+engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kWidth, kHeight); }
 
 class Picture : public testing_support::Picture {
 public:
