@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/CrashRounds.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ TEST(SettingsStore, KillingTheProcessDuringFlushesNeverLeavesAMixOrABrokenFile) 
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delayMicros(0, 15000);
     int lastRound = 0;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    const int kills = testing_support::crashKills(200);
+    for (int attempt = 0; attempt < kills; ++attempt) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
