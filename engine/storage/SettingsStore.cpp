@@ -206,13 +206,14 @@ void SettingsStore::moveAsideOrphanedLog() {
 }
 
 void SettingsStore::moveAsideAndStartFresh() {
-    closeDatabase();
     values_.clear();
     std::error_code error;
+    // The files move while the connection is still open: closing it would delete the log.
     if (std::filesystem::exists(path_, error)) {
         std::string aside = freeBrokenName(path_);
         std::filesystem::rename(path_, aside, error);
         if (error) {
+            closeDatabase();
             log("settings store \"%s\" is broken and cannot be moved aside (%s): settings are kept in memory only",
                 path_.c_str(), error.message().c_str());
             openInMemory();
@@ -224,10 +225,12 @@ void SettingsStore::moveAsideAndStartFresh() {
             if (std::filesystem::exists(path_ + suffix, error)) std::filesystem::rename(path_ + suffix, aside + suffix, error);
             if (error) std::filesystem::remove(path_ + suffix, error);
         }
+        closeDatabase();
         movedAside_ = aside;
         log("settings store \"%s\" is not a readable database: moved aside to \"%s\", starting a fresh store",
             path_.c_str(), aside.c_str());
     }
+    closeDatabase();
     if (!openDatabase()) {
         log("settings store \"%s\": a fresh store cannot be created, settings are kept in memory only", path_.c_str());
         openInMemory();
