@@ -138,7 +138,10 @@ bool SettingsStore::prepareStatements() {
         return lastError_ == SQLITE_OK;
     };
     return prepare("BEGIN IMMEDIATE", &begin_) &&
-           prepare("INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", &insert_) &&
+           // An update in place (not a delete and insert) of a value of unchanged size rewrites
+           // only the pages whose bytes changed: a save that changed a few numbers logs a page or two.
+           prepare("INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value", &insert_) &&
            prepare("COMMIT", &commit_) && prepare("ROLLBACK", &rollback_);
 }
 
