@@ -32,13 +32,24 @@ public:
         return total;
     }
 
-    /// Counters: NAME_ms (median), and for all but the floor NAME_over_FLOOR (median ratio) with
-    /// NAME_over_FLOOR_p10 and _p90.
-    void report(benchmark::State& state) const {
+    /// One contender alone (by the order added), for rounds whose contenders need set-up between
+    /// them; a round is complete once each has run. Its time.
+    double roundOf(std::size_t index) {
+        Contender& c = contenders_.at(index);
+        const auto start = std::chrono::steady_clock::now();
+        c.run();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        c.seconds.push_back(seconds);
+        return seconds;
+    }
+
+    /// Counters: NAME_ms (median, divided by framesPerRun), and for all but the floor
+    /// NAME_over_FLOOR (median ratio) with NAME_over_FLOOR_p10 and _p90.
+    void report(benchmark::State& state, double framesPerRun = 1) const {
         if (contenders_.empty() || contenders_.front().seconds.empty()) return;
         const Contender& floor = contenders_.front();
         for (const Contender& c : contenders_) {
-            state.counters[c.name + "_ms"] = percentile(c.seconds, 0.5) * 1000;
+            state.counters[c.name + "_ms"] = percentile(c.seconds, 0.5) * 1000 / framesPerRun;
             if (&c == &floor) continue;
             std::vector<double> ratios;
             for (std::size_t i = 0; i < c.seconds.size(); ++i) ratios.push_back(c.seconds[i] / floor.seconds[i]);
