@@ -39,14 +39,14 @@ using namespace engine;
 
 namespace {
 
-struct SceneSpec {
+struct SceneEntry {
     std::string name;   // "room" or "game N"
     std::string setup;  // automation lines, one a line
 };
 
 /// Every scene measured by default. A game's start button sits at (240, 243) on its instruction screen.
-std::vector<SceneSpec> defaultScenes() {
-    std::vector<SceneSpec> scenes{{"room", "wait 3"}};
+std::vector<SceneEntry> defaultScenes() {
+    std::vector<SceneEntry> scenes{{"room", "wait 3"}};
     for (int game = 1; game <= stageScenes::kGameCount; ++game)
         scenes.push_back({"game " + std::to_string(game), "wait 1\ntap 240 243\nwait 4"});
     return scenes;
@@ -144,29 +144,29 @@ void engineFrame() {
 }
 
 /// Runs the scene's set-up lines through the automation commands.
-bool bringToSteadyPlay(const SceneSpec& spec, std::string& error) {
+bool bringToSteadyPlay(const SceneEntry& entry, std::string& error) {
     automation::CommandContext context;
     automation::connectToEngine(context, &renderer(), false);
     automation::ScriptRunner runner;
     automation::addSceneCommands(runner, context);
-    automation::ScriptResult result = runner.runText(spec.setup, spec.name);
+    automation::ScriptResult result = runner.runText(entry.setup, entry.name);
     error = result.error;
     return result.ok;
 }
 
-void BM_SceneFrame(benchmark::State& state, const SceneSpec& spec) {
+void BM_SceneFrame(benchmark::State& state, const SceneEntry& entry) {
     startGameServices();
     Director* director = Director::getInstance();
     director->reset();
-    RefPtr<Scene> scene = makeScene(spec.name);
+    RefPtr<Scene> scene = makeScene(entry.name);
     if (!scene) {
-        state.SkipWithError(("no scene " + spec.name + " in this build").c_str());
+        state.SkipWithError(("no scene " + entry.name + " in this build").c_str());
         return;
     }
     director->runWithScene(scene.get());
     director->stepFrame();
     std::string error;
-    if (!bringToSteadyPlay(spec, error)) {
+    if (!bringToSteadyPlay(entry, error)) {
         state.SkipWithError(("the set-up failed: " + error).c_str());
         director->reset();
         return;
@@ -187,8 +187,8 @@ void BM_SceneFrame(benchmark::State& state, const SceneSpec& spec) {
     director->reset();
 }
 
-std::vector<SceneSpec> scenesFromArguments(int& argc, char** argv) {
-    std::vector<SceneSpec> scenes;
+std::vector<SceneEntry> scenesFromArguments(int& argc, char** argv) {
+    std::vector<SceneEntry> scenes;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -198,15 +198,15 @@ std::vector<SceneSpec> scenesFromArguments(int& argc, char** argv) {
         }
         const std::string value = arg.substr(8);
         const std::size_t colon = value.find(':');
-        SceneSpec spec{value.substr(0, colon), ""};
-        for (const SceneSpec& known : defaultScenes())
-            if (known.name == spec.name) spec.setup = known.setup;
+        SceneEntry entry{value.substr(0, colon), ""};
+        for (const SceneEntry& known : defaultScenes())
+            if (known.name == entry.name) entry.setup = known.setup;
         if (colon != std::string::npos) {
-            spec.setup = value.substr(colon + 1);
-            for (char& c : spec.setup)
+            entry.setup = value.substr(colon + 1);
+            for (char& c : entry.setup)
                 if (c == ';') c = '\n';
         }
-        scenes.push_back(spec);
+        scenes.push_back(entry);
     }
     argc = kept;
     return scenes;
@@ -215,19 +215,19 @@ std::vector<SceneSpec> scenesFromArguments(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<SceneSpec> scenes = scenesFromArguments(argc, argv);
+    std::vector<SceneEntry> scenes = scenesFromArguments(argc, argv);
     if (scenes.empty()) scenes = defaultScenes();
     startGameServices();
-    for (const SceneSpec& spec : scenes) {
+    for (const SceneEntry& entry : scenes) {
         {
-            RefPtr<Scene> probe = makeScene(spec.name);
+            RefPtr<Scene> probe = makeScene(entry.name);
             if (!probe) {
-                std::fprintf(stderr, "skipped: %s is not registered in this build\n", spec.name.c_str());
+                std::fprintf(stderr, "skipped: %s is not registered in this build\n", entry.name.c_str());
                 continue;
             }
         }
         ReleasePool::drain();
-        benchmark::RegisterBenchmark(("BM_SceneFrame/" + spec.name).c_str(), BM_SceneFrame, spec)
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + entry.name).c_str(), BM_SceneFrame, entry)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
