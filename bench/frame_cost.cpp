@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include "support/HeadlessRenderer.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -25,14 +27,7 @@ namespace {
 constexpr int kWidth = 480, kHeight = 800;
 constexpr int kTextureSizes[4] = {32, 48, 64, 96};
 
-Renderer& renderer() {
-    static Renderer* shared = [] {
-        auto* r = new Renderer();
-        r->openHeadless(kWidth, kHeight);
-        return r;
-    }();
-    return *shared;
-}
+Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kWidth, kHeight); }
 
 /// A soft disc with a colour ramp: alpha edges so blending does real work.
 Texture* makeTexture(int size, int variant) {

@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include "support/HeadlessRenderer.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace engine;
@@ -35,8 +37,8 @@ BENCHMARK_TEMPLATE(BM_UpdatePreset, ParticleFire);
 BENCHMARK_TEMPLATE(BM_UpdatePreset, ParticleSnow);
 
 void BM_UpdateAndDrawFireworks(benchmark::State& state) {
-    Renderer renderer;
-    if (!renderer.openHeadless(480, 800)) {
+    Renderer& renderer = testing_support::sharedHeadlessRenderer(480, 800);
+    if (!renderer.isOpen()) {
         state.SkipWithError("no headless renderer");
         return;
     }

@@ -1,10 +1,21 @@
-// Start-up as a whole process: from exec to the first frame of the first scene drawn (the headless
-// game with an empty script: it launches, draws its first frame and leaves), against the floor of
-// decoding just the image files that first frame shows. A second floor is the platform alone: a
-// process that only opens the same headless renderer and presents one empty frame. Peak memory of
-// the game process is reported too. The file cache is warm: every run reads the same files.
+// Start-up as a whole process, from exec until the first frame of the first scene is drawn and
+// presented, as a window shows it: a process that starts the game as the executable does (the first
+// screen's pictures decoding while the renderer opens, the launch, one frame) on the headless
+// renderer and presents that frame, its pixels finished. Against the floor of decoding just the
+// image files that first frame shows, and the platform alone: a process that only opens the same
+// headless renderer and presents one empty frame. The headless game executable with an empty
+// script is timed too: it draws its first frame but, with nobody looking, never rasterizes it.
+// Peak memory of the processes is reported. The file cache is warm: every run reads the same files.
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/director/Director.h"
+#include "engine/render/ImagePreloader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/app/GameApp.h"
+#include "host/DesktopHost.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -57,6 +68,39 @@ int platformFloorMain() {
     return 0;
 }
 
+/// The game's start as the executable makes it, on the headless renderer, its first frame presented
+/// and finished (one pixel read back).
+int gameStartMain() {
+    const std::string data = kWork + "/data";
+    engine::FileUtils::setAssetRoot(POMELIN_BENCH_ASSETS);
+    engine::SettingsStore::setDefaultPath(data + "/settings.db");
+    engine::AudioEngine::useRecordingBackend();
+    host::installDesktopHost({data, true, {}});
+    const std::string imageList = data + "/startup-images.txt";
+    engine::Renderer renderer;
+    {
+        engine::ImagePreloader preloader;
+        preloader.start(engine::readImageList(imageList));
+        if (!renderer.openHeadless(480, 860)) return 1;
+        preloader.finish();
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderer(&renderer);
+    GameApp app;
+    if (!app.applicationDidFinishLaunching()) return 1;
+    director->stepFrame();
+    renderer.present();
+    SDL_Rect one{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer.sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    engine::writeImageList(imageList, engine::TextureCache::getInstance()->imagePaths());
+    director->reset();
+    engine::SettingsStore::resetShared();
+    renderer.close();
+    SDL_Quit();
+    return 0;
+}
+
 double runProcess(std::vector<std::string> args) {
     const std::string binary = args.front();
     std::vector<char*> argv;
@@ -91,7 +135,18 @@ std::vector<std::string> firstFrameImages() {
     return {images.begin(), images.end()};
 }
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
+void BM_StartupToFirstFramePresented(benchmark::State& state) {
+    for (auto _ : state) {
+        double seconds = runProcess({selfPath, "--game-start"});
+        if (seconds < 0) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_HeadlessExecutableToFirstFrame(benchmark::State& state) {
     const std::string script = writeFile("empty.pomelin", "# launch, draw the first frame, leave\n");
     for (auto _ : state) {
         double seconds = runGame(script);
@@ -136,12 +191,14 @@ void BM_DecodeFirstFrameImages(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToFirstFramePresented)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HeadlessExecutableToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PlatformFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DecodeFirstFrameImages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--platform-floor") return platformFloorMain();
+    if (argc > 1 && std::string(argv[1]) == "--game-start") return gameStartMain();
     selfPath = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -27,8 +28,11 @@ void log(const char* format, ...) {
     std::string line(length > 0 ? static_cast<size_t>(length) : 0, '\0');
     if (length > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
     va_end(args);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
+    logLine(std::move(line));
+}
 
+void logLine(std::string line) {
+    while (!line.empty() && line.back() == '\n') line.pop_back();
     LogState& s = state();
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
     s.bytes += line.size();

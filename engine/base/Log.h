@@ -9,6 +9,8 @@ namespace engine {
 
 /// printf-style; one line per call (a trailing newline is not needed).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+/// One line as it is, without formatting (for long lines: a save's whole text).
+void logLine(std::string line);
 
 class Log {
 public:

@@ -70,6 +70,26 @@ struct Renderer::State {
     std::vector<Target> targets;  // a null texture: a target that failed, whose drawing is dropped
     bool discarding = false;
 
+    // The screen's frame: kept here until present or screenshot sends it, and dropped unsent at the
+    // next beginFrame, so frames nobody looks at are never rasterized nor piled up inside SDL.
+    struct ScreenDraw {
+        RefPtr<Texture> texture;  // null: untextured geometry
+        BlendMode blend = BlendMode::Alpha;
+        bool clipChange = false;  // instead of drawing: the clip becomes `clip` (or none)
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::size_t firstVertex = 0, vertexCount = 0;
+    };
+    std::vector<ScreenDraw> screenDraws;
+    std::vector<SDL_Vertex> screenVertices;
+    Color4B clearColor{0, 0, 0, 255};
+    bool frameSent = false;
+    bool screenClipped = false;  // the screen's clip as the last frame left it
+    SDL_Rect screenClip{};
+
+    bool opaqueShortcuts = true;
+    SentCounts sent;
+
     int drawCalls = 0, quads = 0;
     int lastDrawCalls = 0, lastQuads = 0;
     FrameCapture* capture = nullptr;
@@ -83,6 +103,91 @@ struct Renderer::State {
             int base = static_cast<int>(q * 4);
             indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
         }
+    }
+
+    bool onScreen() const { return targets.empty(); }
+
+    /// The opaque, unclipped, unblended axis-aligned quads the frame starts with cover the whole
+    /// output together (a wall and a floor, say): nothing under them shows.
+    bool leadingPicturesCoverScreen() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        struct Box {
+            float left, top, right, bottom;
+        };
+        std::vector<Box> boxes;
+        constexpr std::size_t kMostBoxes = 16;
+        for (const ScreenDraw& draw : screenDraws) {
+            if (draw.clipChange || draw.blend != BlendMode::None || !draw.texture) break;
+            const SDL_Vertex* quad = screenVertices.data() + draw.firstVertex;
+            bool aligned = true;
+            for (std::size_t q = 0; aligned && q + 4 <= draw.vertexCount && boxes.size() < kMostBoxes; q += 4, quad += 4) {
+                // Bottom-left, bottom-right, top-left, top-right.
+                const float left = quad[0].position.x, right = quad[1].position.x;
+                const float bottom = quad[0].position.y, top = quad[2].position.y;
+                aligned = quad[2].position.x == left && quad[3].position.x == right && quad[1].position.y == bottom &&
+                          quad[3].position.y == top;
+                if (aligned) boxes.push_back({std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
+            }
+            if (!aligned || boxes.size() >= kMostBoxes) break;
+        }
+        if (boxes.empty()) return false;
+        // Every cell between the boxes' edges must lie inside one of them.
+        std::vector<float> xs{0, static_cast<float>(w)}, ys{0, static_cast<float>(h)};
+        for (const Box& b : boxes) {
+            for (float x : {b.left, b.right}) if (x > 0 && x < static_cast<float>(w)) xs.push_back(x);
+            for (float y : {b.top, b.bottom}) if (y > 0 && y < static_cast<float>(h)) ys.push_back(y);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+                if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+                const float x = (xs[i] + xs[i + 1]) / 2, y = (ys[j] + ys[j + 1]) / 2;
+                const bool inside = std::any_of(boxes.begin(), boxes.end(), [x, y](const Box& b) {
+                    return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+                });
+                if (!inside) return false;
+            }
+        }
+        return true;
+    }
+
+    void send(SDL_Texture* texture, BlendMode blend, const SDL_Vertex* data, std::size_t count) {
+        growIndices(count / 4);
+        SDL_BlendMode mode = sdlBlendMode(blend);
+        if (texture) {
+            if (SDL_SetTextureBlendMode(texture, mode) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+        }
+        SDL_RenderGeometry(renderer, texture, data, static_cast<int>(count), indices.data(),
+                           static_cast<int>(count / 4 * 6));
+        ++sent.drawCalls;
+        if (blend == BlendMode::None) ++sent.unblendedDrawCalls;
+    }
+
+    /// Sends the screen's frame to SDL once: the clear (unless the first pictures hide it), then the
+    /// draws in order.
+    void sendFrame() {
+        if (frameSent || !renderer || !onScreen()) return;
+        frameSent = true;
+        if (!opaqueShortcuts || !leadingPicturesCoverScreen()) {
+            SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+            SDL_RenderClear(renderer);
+            ++sent.clears;
+        }
+        bool clipped = false;
+        for (const ScreenDraw& draw : screenDraws) {
+            if (draw.clipChange) {
+                SDL_RenderSetClipRect(renderer, draw.clipped ? &draw.clip : nullptr);
+                clipped = draw.clipped;
+                continue;
+            }
+            SDL_Texture* texture = draw.texture ? draw.texture->sdlTexture(renderer) : nullptr;
+            if (texture || !draw.texture) send(texture, draw.blend, screenVertices.data() + draw.firstVertex, draw.vertexCount);
+        }
+        if (clipped) SDL_RenderSetClipRect(renderer, nullptr);
     }
 
     void screenMapping() {
@@ -175,6 +280,9 @@ bool Renderer::open(const std::string& title, int widthPoints, int heightPoints,
 void Renderer::close() {
     State& s = *state_;
     s.vertices.clear();
+    s.screenDraws.clear();
+    s.screenVertices.clear();
+    s.screenClipped = false;
     s.targets.clear();
     s.discarding = false;
     s.batchTexture = nullptr;
@@ -204,14 +312,22 @@ void Renderer::refreshSize() {
 void Renderer::beginFrame(Color4B clear) {
     State& s = *state_;
     s.drawCalls = s.quads = 0;
-    if (!s.renderer) return;
-    SDL_SetRenderDrawColor(s.renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(s.renderer);
+    s.vertices.clear();
+    s.screenDraws.clear();
+    s.screenVertices.clear();
+    s.clearColor = clear;
+    s.frameSent = false;
+    if (s.screenClipped) s.screenDraws.push_back({nullptr, BlendMode::Alpha, true, true, s.screenClip, 0, 0});
 }
 
 void Renderer::addQuad(Texture* texture, BlendMode blend, const QuadVertex vertices[4]) {
     State& s = *state_;
     if (s.discarding) return;
+    // A picture with no transparent pixel, drawn at full alpha, covers what is below exactly as
+    // blending would: drawing it unblended saves the read of every pixel under it.
+    if (s.opaqueShortcuts && (blend == BlendMode::Alpha || blend == BlendMode::PremultipliedAlpha) && texture && vertices[0].color.a == 255 &&
+        vertices[1].color.a == 255 && vertices[2].color.a == 255 && vertices[3].color.a == 255 && texture->isOpaque())
+        blend = BlendMode::None;
     if (texture != s.batchTexture || blend != s.batchBlend) {
         flush();
         s.batchTexture = texture;
@@ -234,26 +350,28 @@ void Renderer::flush() {
     State& s = *state_;
     if (s.vertices.empty()) return;
     if (s.renderer) {
-        std::size_t quadCount = s.vertices.size() / 4;
-        s.growIndices(quadCount);
         SDL_Texture* texture = s.batchTexture ? s.batchTexture->sdlTexture(s.renderer) : nullptr;
         if (texture || !s.batchTexture) {
-            SDL_BlendMode mode = sdlBlendMode(s.batchBlend);
-            if (texture) {
-                if (SDL_SetTextureBlendMode(texture, mode) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            if (s.onScreen()) {
+                // Kept for present or screenshot; a frame already sent (a screenshot taken) gets
+                // the late drawing at once.
+                s.screenDraws.push_back({RefPtr<Texture>(s.batchTexture), s.batchBlend, false, false, {},
+                                         s.screenVertices.size(), s.vertices.size()});
+                s.screenVertices.insert(s.screenVertices.end(), s.vertices.begin(), s.vertices.end());
+                if (s.frameSent) s.send(texture, s.batchBlend, s.vertices.data(), s.vertices.size());
             } else {
-                SDL_SetRenderDrawBlendMode(s.renderer, mode);
+                s.send(texture, s.batchBlend, s.vertices.data(), s.vertices.size());
             }
-            SDL_RenderGeometry(s.renderer, texture, s.vertices.data(), static_cast<int>(s.vertices.size()),
-                               s.indices.data(), static_cast<int>(quadCount * 6));
             ++s.drawCalls;
-            if (s.capture) s.capture->batches.push_back({texture, static_cast<int>(mode), s.vertices});
+            if (s.capture) s.capture->batches.push_back({texture, static_cast<int>(sdlBlendMode(s.batchBlend)), s.vertices});
         }
     }
     s.vertices.clear();
 }
 
 void Renderer::setCapture(FrameCapture* capture) { state_->capture = capture; }
+Renderer::SentCounts Renderer::sentCounts() const { return state_->sent; }
+void Renderer::setOpaqueShortcuts(bool on) { state_->opaqueShortcuts = on; }
 
 void Renderer::endFrame() {
     flush();
@@ -263,6 +381,7 @@ void Renderer::endFrame() {
 
 void Renderer::present() {
     flush();
+    state_->sendFrame();
     if (state_->renderer) SDL_RenderPresent(state_->renderer);
 }
 
@@ -270,6 +389,7 @@ bool Renderer::screenshot(const std::string& pngPath) {
     State& s = *state_;
     if (!s.renderer) return false;
     flush();
+    s.sendFrame();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     return writePng(s.renderer, w, h, pngPath);
@@ -304,22 +424,30 @@ void Renderer::endTarget() {
     if (s.discarding) return;
     SDL_Texture* outer = s.targets.empty() ? nullptr : s.targets.back().texture->sdlTexture(s.renderer);
     SDL_SetRenderTarget(s.renderer, outer);
+    // What went into the target is finished now, so SDL keeps no commands across frames.
+    if (s.targets.empty()) SDL_RenderFlush(s.renderer);
 }
 
 void Renderer::setClip(const Rect* worldRect) {
     State& s = *state_;
     if (!s.renderer) return;
     flush();
-    if (!worldRect) {
-        SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_Rect clip{};
+    if (worldRect) {
+        const PixelMapping m = s.mapping;
+        float left = worldRect->minX() * m.scale, top = m.originY - worldRect->maxY() * m.scale;
+        clip = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                static_cast<int>(std::lround(worldRect->size.width * m.scale)),
+                static_cast<int>(std::lround(worldRect->size.height * m.scale))};
+    }
+    if (!s.onScreen()) {
+        SDL_RenderSetClipRect(s.renderer, worldRect ? &clip : nullptr);
         return;
     }
-    const PixelMapping m = s.mapping;
-    float left = worldRect->minX() * m.scale, top = m.originY - worldRect->maxY() * m.scale;
-    SDL_Rect clip{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                  static_cast<int>(std::lround(worldRect->size.width * m.scale)),
-                  static_cast<int>(std::lround(worldRect->size.height * m.scale))};
-    SDL_RenderSetClipRect(s.renderer, &clip);
+    s.screenClipped = worldRect != nullptr;
+    s.screenClip = clip;
+    s.screenDraws.push_back({nullptr, BlendMode::Alpha, true, s.screenClipped, clip, 0, 0});
+    if (s.frameSent) SDL_RenderSetClipRect(s.renderer, worldRect ? &clip : nullptr);
 }
 
 bool Renderer::saveTexture(Texture* texture, const std::string& pngPath) {

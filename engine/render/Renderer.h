@@ -3,6 +3,12 @@
 // consecutive quads that share a texture and blend mode go to the GPU as one SDL_RenderGeometry call.
 // Coordinates given to addQuad are world points (origin bottom left, y up); the renderer maps them to
 // the output's pixels (origin top left), so high-density screens stay sharp.
+// The screen's frame is kept by the renderer until present() or screenshot() sends it to SDL; the
+// next beginFrame drops a frame nobody sent, so a headless run that never presents neither
+// rasterizes its frames nor piles them up. Drawing into a render target goes to SDL at once (its
+// picture outlives the frame); a target is expected to be finished before the screen shows it.
+// Pictures with no transparent pixel drawn at full alpha are drawn unblended, and the clear is
+// skipped when the frame starts with such pictures that together cover the whole output.
 
 #include "engine/base/Geometry.h"
 
@@ -62,16 +68,20 @@ public:
     /// Re-reads the window size after a resize.
     void refreshSize();
 
+    /// Starts the screen's frame, dropping the last one if it was never sent.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
     /// Queues one quad: vertices in the order bottom-left, bottom-right, top-left, top-right.
     void addQuad(Texture* texture, BlendMode blend, const QuadVertex vertices[4]);
-    /// Sends what is queued (also done automatically at endFrame and when a render target changes).
+    /// Closes the batch being collected: into a render target it goes to SDL, on the screen it joins
+    /// the frame (done automatically at endFrame and when a render target changes).
     void flush();
     void endFrame();
+    /// Sends the frame (unless a screenshot already did) and shows it.
     void present();
 
-    /// The current frame's pixels as a PNG file. False on failure. Headless, the frame stays
-    /// readable after present; with a window, take it between endFrame and present.
+    /// The current frame's pixels as a PNG file (sending the frame first). False on failure.
+    /// Headless, the frame stays readable after present; with a window, take it between endFrame
+    /// and present.
     bool screenshot(const std::string& pngPath);
 
     /// Draws into a render-target texture until endTarget; targets nest. World points map onto the
@@ -89,12 +99,23 @@ public:
     /// A render target's (or any texture's uploaded) pixels as a PNG file. False on failure.
     bool saveTexture(Texture* texture, const std::string& pngPath);
 
-    /// While set, every draw call is also appended to the capture (nullptr stops).
+    /// While set, every draw call is also appended to the capture as it is batched (nullptr stops).
     void setCapture(FrameCapture* capture);
 
     /// Draw calls and quads of the last finished frame, for benchmarks and tests.
     int lastFrameDrawCalls() const;
     int lastFrameQuads() const;
+
+    /// What reached SDL since the renderer opened: draw calls (those unblended among them) and
+    /// screen clears.
+    struct SentCounts {
+        unsigned long long drawCalls = 0, unblendedDrawCalls = 0, clears = 0;
+    };
+    SentCounts sentCounts() const;
+    /// On (the default): opaque pictures drawn unblended and the clear skipped under a picture that
+    /// hides it. Off: every picture drawn with the blend mode it asks for and every frame cleared
+    /// (the same pixels; for comparisons).
+    void setOpaqueShortcuts(bool on);
 
     SDL_Renderer* sdlRenderer() const;
     SDL_Window* sdlWindow() const;

@@ -82,6 +82,28 @@ void Texture::dropGpuTexture() {
     gpu_ = nullptr;
 }
 
+bool Texture::isOpaque() {
+    if (opacity_ == Opacity::Unknown) {
+        opacity_ = Opacity::Translucent;
+        if (pixels_ && !renderTarget_ && SDL_LockSurface(pixels_) == 0) {
+            // RGBA32 keeps alpha in the fourth byte of every pixel, whatever the byte order.
+            bool opaque = true;
+            for (int y = 0; opaque && y < pixels_->h; ++y) {
+                const auto* row = static_cast<const Uint8*>(pixels_->pixels) + static_cast<std::ptrdiff_t>(y) * pixels_->pitch;
+                for (int x = 0; x < pixels_->w; ++x) {
+                    if (row[x * 4 + 3] != 255) {
+                        opaque = false;
+                        break;
+                    }
+                }
+            }
+            SDL_UnlockSurface(pixels_);
+            if (opaque) opacity_ = Opacity::Opaque;
+        }
+    }
+    return opacity_ == Opacity::Opaque;
+}
+
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     if (gpu_ && gpuGeneration_ == Renderer::generation()) return gpu_;
     dropGpuTexture();

@@ -40,6 +40,9 @@ public:
     /// The path the texture was loaded from, as the caller named it ("basic/face.png"); may be empty.
     const std::string& path() const { return path_; }
     bool isRenderTarget() const { return renderTarget_; }
+    /// Every pixel fully opaque (alpha 255), so drawing it unblended gives the same picture.
+    /// Learnt from the pixels at the first call; a render target never counts as opaque.
+    bool isOpaque();
 
     /// The GPU texture on the open renderer, uploading the pixels if needed; nullptr if that fails.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
@@ -62,6 +65,8 @@ private:
     float contentScale_ = 1;
     std::string path_;
     bool renderTarget_ = false;
+    enum class Opacity : unsigned char { Unknown, Opaque, Translucent };
+    Opacity opacity_ = Opacity::Unknown;
 };
 
 }  // namespace engine

@@ -44,6 +44,17 @@ bool exec(sqlite3* db, const char* sql, int* code = nullptr) {
     return result == SQLITE_OK;
 }
 
+/// Runs a prepared statement that returns no rows, ready to run again.
+int run(sqlite3_stmt* statement) {
+    int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return result == SQLITE_ROW ? SQLITE_DONE : result;
+}
+
+/// The files SQLite keeps beside a database in write-ahead mode, and a rollback journal left by
+/// an older version of the store.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
 bool isBrokenFile(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -87,22 +98,58 @@ bool SettingsStore::openDatabase() {
     std::error_code error;
     auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    moveAsideOrphanedLog();
     lastError_ = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (lastError_ != SQLITE_OK) return false;
     sqlite3_busy_timeout(db_, 2000);
-    return createTable();
+    return configure() && createTable() && prepareStatements();
+}
+
+bool SettingsStore::configure() {
+    // Reading the header first tells a broken file before the journal mode is touched.
+    if (!exec(db_, "SELECT count(*) FROM sqlite_schema", &lastError_)) return false;
+    // Write-ahead log, synced at every commit: atomic and durable with one sync per flush.
+    Statement mode(db_, "PRAGMA journal_mode=WAL");
+    lastError_ = mode.prepareResult();
+    if (!mode.ok()) return false;
+    int step = sqlite3_step(mode.get());
+    if (step != SQLITE_ROW) {
+        lastError_ = step;
+        return false;
+    }
+    const auto* chosen = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
+    if (!chosen || std::string(chosen) != "wal")
+        log("settings store \"%s\": no write-ahead log here (%s), each flush rewrites through a journal",
+            path_.c_str(), chosen ? chosen : "?");
+    if (!exec(db_, "PRAGMA synchronous=FULL", &lastError_)) return false;
+    // What the last session left in the log goes into the file now, and the log starts empty.
+    exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return true;
 }
 
 bool SettingsStore::createTable() {
-    return exec(db_, "PRAGMA synchronous=FULL", &lastError_) &&
-           exec(db_, "CREATE TABLE IF NOT EXISTS settings("
+    return exec(db_, "CREATE TABLE IF NOT EXISTS settings("
                      "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID", &lastError_);
+}
+
+bool SettingsStore::prepareStatements() {
+    auto prepare = [this](const char* sql, sqlite3_stmt** out) {
+        lastError_ = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+        return lastError_ == SQLITE_OK;
+    };
+    return prepare("BEGIN IMMEDIATE", &begin_) &&
+           // An update in place (not a delete and insert) of a value of unchanged size rewrites
+           // only the pages whose bytes changed: a save that changed a few numbers logs a page or two.
+           prepare("INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value", &insert_) &&
+           prepare("COMMIT", &commit_) && prepare("ROLLBACK", &rollback_);
 }
 
 void SettingsStore::openInMemory() {
     closeDatabase();
     sqlite3_open(":memory:", &db_);
     createTable();
+    prepareStatements();
 }
 
 bool SettingsStore::loadAll() {
@@ -136,29 +183,57 @@ bool SettingsStore::loadAll() {
 }
 
 void SettingsStore::closeDatabase() {
+    for (sqlite3_stmt** statement : {&begin_, &insert_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    // The last connection to close folds the log into the file and removes "-wal" and "-shm".
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
 
+void SettingsStore::moveAsideOrphanedLog() {
+    // A store always writes its file before its log, so a log beside a missing or empty file is
+    // left from a store that was deleted: replayed, it would bring that store back.
+    std::error_code error;
+    const std::string walPath = path_ + "-wal";
+    if (!std::filesystem::exists(walPath, error)) return;
+    const auto size = std::filesystem::file_size(path_, error);
+    if (!error && size > 0) return;
+    const std::string aside = freeBrokenName(path_);
+    for (const char* suffix : kCompanionSuffixes) {
+        if (std::filesystem::exists(path_ + suffix, error)) std::filesystem::rename(path_ + suffix, aside + suffix, error);
+    }
+    log("settings store \"%s\": a log without its database moved aside to \"%s-wal\"", path_.c_str(),
+                aside.c_str());
+}
+
 void SettingsStore::moveAsideAndStartFresh() {
-    closeDatabase();
     values_.clear();
     std::error_code error;
+    // The files move while the connection is still open: closing it would delete the log.
     if (std::filesystem::exists(path_, error)) {
         std::string aside = freeBrokenName(path_);
         std::filesystem::rename(path_, aside, error);
         if (error) {
+            closeDatabase();
             log("settings store \"%s\" is broken and cannot be moved aside (%s): settings are kept in memory only",
                 path_.c_str(), error.message().c_str());
             openInMemory();
             return;
         }
-        // A journal left by the broken file belongs to it, not to the fresh store.
-        std::filesystem::rename(path_ + "-journal", aside + "-journal", error);
+        // A log or journal left by the broken file belongs to it: replayed into the fresh store it
+        // would bring the broken pages back.
+        for (const char* suffix : kCompanionSuffixes) {
+            if (std::filesystem::exists(path_ + suffix, error)) std::filesystem::rename(path_ + suffix, aside + suffix, error);
+            if (error) std::filesystem::remove(path_ + suffix, error);
+        }
+        closeDatabase();
         movedAside_ = aside;
         log("settings store \"%s\" is not a readable database: moved aside to \"%s\", starting a fresh store",
             path_.c_str(), aside.c_str());
     }
+    closeDatabase();
     if (!openDatabase()) {
         log("settings store \"%s\": a fresh store cannot be created, settings are kept in memory only", path_.c_str());
         openInMemory();
@@ -214,17 +289,18 @@ void SettingsStore::set(const std::string& key, Value value) {
 
 bool SettingsStore::flush() {
     if (pending_.empty()) return true;
-    int code = SQLITE_OK;
-    if (!exec(db_, "BEGIN IMMEDIATE", &code)) {
+    if (!begin_ || !insert_ || !commit_ || !rollback_) {
+        log("settings store: flush failed, the store is not open");
+        return false;
+    }
+    int code = run(begin_);
+    if (code != SQLITE_DONE) {
         log("settings store: flush failed to begin: %s", sqlite3_errstr(code));
         return false;
     }
-    Statement insert(db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)");
-    bool ok = insert.ok();
-    code = insert.prepareResult();
+    bool ok = true;
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-        sqlite3_stmt* s = insert.get();
-        sqlite3_reset(s);
+        sqlite3_stmt* s = insert_;
         sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
         sqlite3_bind_int(s, 2, static_cast<int>(it->second.index()));
         std::visit(
@@ -240,14 +316,17 @@ bool SettingsStore::flush() {
             },
             it->second);
         code = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);  // the bound text belongs to pending_
         ok = code == SQLITE_DONE;
     }
-    if (ok && exec(db_, "COMMIT", &code)) {
+    if (ok) code = run(commit_);
+    if (ok && code == SQLITE_DONE) {
         pending_.clear();
         return true;
     }
     log("settings store: flush failed, nothing of it was written: %s", sqlite3_errstr(code));
-    exec(db_, "ROLLBACK");
+    if (!sqlite3_get_autocommit(db_)) run(rollback_);
     return false;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The persistent key-value settings store: typed values in one SQLite database file.
 // Values set are seen at once by the getters; flush() commits everything set since the last flush as
-// one transaction, so after a crash or power cut every key holds the value of one complete flush.
-// A file that is not a readable database is moved aside (never deleted) and a fresh store starts.
+// one transaction, so after a crash or power cut every key holds the value of one complete flush, and
+// a flush that returned true is on disk. The database keeps a write-ahead log ("-wal", with its index
+// "-shm") synced at every commit: a flush appends only the pages it changed and syncs once. The log is
+// folded into the file at open and when it grows; SQLite replays a log left by a crash at open.
+// A file that is not a readable database is moved aside (never deleted) with its log files, and a
+// fresh store starts.
 
 #include <cstdint>
 #include <map>
@@ -12,6 +16,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -56,15 +61,23 @@ public:
 
 private:
     bool openDatabase();
+    bool configure();
     bool createTable();
+    bool prepareStatements();
     void openInMemory();
     bool loadAll();
     void closeDatabase();
     void moveAsideAndStartFresh();
+    void moveAsideOrphanedLog();
 
     std::string path_;
     std::string movedAside_;
     sqlite3* db_ = nullptr;
+    // Prepared once per open database.
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
     int lastError_ = 0;
     std::map<std::string, Value> values_;
     std::map<std::string, Value> pending_;

@@ -10,7 +10,7 @@
 
 void qwerty::saveData() {
     std::string text = recordToText(record, kRecordSize);
-    engine::log("saveStr %s", text.c_str());
+    engine::logLine("saveStr " + text);  // unformatted: printf would copy 40 KB byte by byte
     engine::SettingsStore& store = engine::SettingsStore::shared();
     // Both keys go into the same flush, which the store commits as one transaction: a save is
     // either wholly on disk or not at all, so a crash never leaves "thereSave" without its text.

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/CrashRounds.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ TEST(SettingsStore, KillingTheProcessDuringFlushesNeverLeavesAMixOrABrokenFile) 
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delayMicros(0, 15000);
     int lastRound = 0;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    const int kills = testing_support::crashKills(200);
+    for (int attempt = 0; attempt < kills; ++attempt) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -121,4 +123,56 @@ TEST(SettingsStore, KillingTheProcessDuringFlushesNeverLeavesAMixOrABrokenFile) 
         }
     }
     EXPECT_GT(lastRound, 0) << "the writer never completed a flush";
+}
+
+// The write-ahead log belongs to its database: a broken file takes its log files along when it is
+// moved aside, a log left without its database is moved aside rather than replayed into a fresh
+// store, and a log left by a crash is replayed at open.
+TEST(SettingsStore, LogFilesGoWithTheirDatabase) {
+    const std::string dir = testing_support::freshTempDir("store_logs");
+    const std::string path = dir + "/settings.db";
+    // A crash with a flush only in the log: the next open replays it and folds it into the file.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(path);
+        store.setIntegerForKey("coins", 70);
+        _exit(store.flush() ? 0 : 1);  // no close: the log stays beside the file
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(std::filesystem::exists(path + "-wal")) << "the flush went to the log";
+    {
+        SettingsStore store(path);
+        EXPECT_EQ(store.getIntegerForKey("coins"), 70);
+        EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u) << "folded into the file at open";
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << "closing removes the log";
+
+    // A broken file with a log beside it: both are moved aside together.
+    writeFile(path, "not a database");
+    writeFile(path + "-wal", "a log of another life");
+    {
+        SettingsStore store(path);
+        ASSERT_EQ(store.movedAsidePath(), path + ".broken-1");
+        EXPECT_EQ(readFile(path + ".broken-1-wal"), "a log of another life");
+        EXPECT_EQ(store.getIntegerForKey("coins"), 0);
+    }
+
+    // A log without its database (the file was deleted): never replayed into the new store.
+    SettingsStore(path).setIntegerForKey("coins", 1);
+    child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(path);
+        store.setIntegerForKey("coins", 90);
+        _exit(store.flush() ? 0 : 1);
+    }
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+    std::filesystem::remove(path);
+    SettingsStore fresh(path);
+    EXPECT_EQ(fresh.getIntegerForKey("coins"), 0) << "a deleted store came back from its log";
+    EXPECT_TRUE(std::filesystem::exists(path + ".broken-2-wal"));
 }

@@ -7,6 +7,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/record/RecordText.h"
 #include "game/record/qwerty.h"
+#include "support/CrashRounds.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kKills = 120;
 
 /// Save number g > 0 holds g * 20000 + i in entry i (negative in odd entries), the transient slots
 /// aside, so one field tells the save and every other field must agree with it. Save 0 is the new
@@ -87,12 +87,12 @@ TEST(SaveCrash, ASaveKilledAtAnyMomentLeavesOneWholeSave) {
     engine::SettingsStore::resetShared();
     std::mt19937 random(20240611);
     double saveMicros = 3000;  // how long a save takes here, learnt as the saves are reported
-    for (int round = 0; round < kKills; ++round) {
+    const int kills = testing_support::crashKills(120);
+    for (int round = 0; round < kills; ++round) {
         // Every other round is a first start on an empty store.
         bool firstStart = round % 2 == 0;
         if (firstStart) {
-            std::filesystem::remove(path);
-            std::filesystem::remove(path + "-journal");
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
         }
         int report[2];
         ASSERT_EQ(pipe(report), 0);

@@ -6,8 +6,8 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "support/Picture.h"
 #include "support/HeadlessRenderer.h"
+#include "support/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,9 +19,7 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 800;
 
-engine::Renderer& renderer() {
-    return testing_support::sharedHeadlessRenderer(kWidth, kHeight);
-}
+engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kWidth, kHeight); }
 
 class Picture : public testing_support::Picture {
 public:

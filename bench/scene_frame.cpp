@@ -1,0 +1,240 @@
+// The steady frame of every scene the game can make, headless at 480 x 860: the room and each
+// registered mini-game, brought to steady play by a few automation lines (a game: its start button
+// tapped, a few seconds of play). For each scene, three frames are timed in turn:
+//   floor    the very draw calls the engine sent for one frame, sent straight to SDL;
+//   engine   the engine's frame (scheduled calls, actions, the scene walk, batching, present);
+//   blended  the draw calls the same frame makes with every picture blended and the clear always
+//            drawn (the renderer's opaque shortcuts off): the fill-rate floor the shortcuts beat.
+// Every frame is presented and one pixel read back, so the rasterizer's work is inside its time.
+//
+// The scenes come from the table below, or from arguments --scene=NAME or --scene=NAME:LINE;LINE
+// (NAME is "room" or "game N"). A game that is not registered in this build is skipped.
+
+#include "PairedRuns.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/automation/EngineDriver.h"
+#include "engine/automation/SceneCommands.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/app/GameApp.h"
+#include "game/record/qwerty.h"
+#include "game/stage/SceneFactory.h"
+#include "host/DesktopHost.h"
+#include "support/HeadlessRenderer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct SceneEntry {
+    std::string name;   // "room" or "game N"
+    std::string setup;  // automation lines, one a line
+};
+
+/// Every scene measured by default. A game's start button sits at (240, 243) on its instruction screen.
+std::vector<SceneEntry> defaultScenes() {
+    std::vector<SceneEntry> scenes{{"room", "wait 3"}};
+    for (int game = 1; game <= stageScenes::kGameCount; ++game)
+        scenes.push_back({"game " + std::to_string(game), "wait 1\ntap 240 243\nwait 4"});
+    return scenes;
+}
+
+constexpr int kCurrentGame = 17022;  // the record entry naming the game being played
+
+/// A new scene of the name, or nullptr when this build has none.
+Scene* makeScene(const std::string& name) {
+    if (name == "room") return stageScenes::newRoomScene();
+    if (name.rfind("game ", 0) != 0) return nullptr;
+    const int game = std::atoi(name.c_str() + 5);
+    if (game < 1 || game > stageScenes::kGameCount) return nullptr;
+    qwerty::dataSet(kCurrentGame, stageScenes::kFirstBestScore + game - 1);
+    return stageScenes::newGameScene(game);
+}
+
+Renderer& renderer() { return testing_support::sharedHeadlessRenderer(480, 860); }
+
+void startGameServices() {
+    static const bool started = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        const std::string data = (std::filesystem::temp_directory_path() / "pomelin-bench-scenes").string();
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        FileUtils::setAssetRoot(POMELIN_BENCH_ASSETS);
+        SettingsStore::setDefaultPath(data + "/settings.db");
+        AudioEngine::useRecordingBackend();
+        host::installDesktopHost({data, true, {}});
+        Director::getInstance()->setRenderer(&renderer());
+        // The game registers its scenes (the room and every game in this build) as it launches.
+        static GameApp app;
+        app.applicationDidFinishLaunching();
+        return true;
+    }();
+    (void)started;
+}
+
+void readBack() {
+    SDL_Rect pixel{0, 0, 1, 1};
+    Uint32 value = 0;
+    SDL_RenderReadPixels(renderer().sdlRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &value, 4);
+    benchmark::DoNotOptimize(value);
+}
+
+/// Draw calls sent straight to SDL, cleared first, presented and finished.
+class RawFrame {
+public:
+    explicit RawFrame(FrameCapture capture) : capture_(std::move(capture)) {
+        std::size_t most = 0;
+        for (const auto& batch : capture_.batches) most = std::max(most, batch.vertices.size());
+        for (std::size_t q = 0; q < most / 4; ++q) {
+            const int b = static_cast<int>(q * 4);
+            indices_.insert(indices_.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
+        }
+    }
+    void draw() const {
+        SDL_Renderer* sdl = renderer().sdlRenderer();
+        const Color4B clear = Director::getInstance()->getClearColor();
+        SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(sdl);
+        for (const auto& batch : capture_.batches) {
+            const auto mode = static_cast<SDL_BlendMode>(batch.blendMode);
+            if (batch.texture)
+                SDL_SetTextureBlendMode(batch.texture, mode);
+            else
+                SDL_SetRenderDrawBlendMode(sdl, mode);
+            SDL_RenderGeometry(sdl, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                               indices_.data(), static_cast<int>(batch.vertices.size() / 4 * 6));
+        }
+        SDL_RenderPresent(sdl);
+        readBack();
+    }
+    std::size_t drawCalls() const { return capture_.batches.size(); }
+
+private:
+    FrameCapture capture_;
+    std::vector<int> indices_;
+};
+
+FrameCapture captureFrame(bool opaqueShortcuts) {
+    FrameCapture capture;
+    renderer().setOpaqueShortcuts(opaqueShortcuts);
+    renderer().setCapture(&capture);
+    Director::getInstance()->stepFrame();
+    renderer().setCapture(nullptr);
+    renderer().setOpaqueShortcuts(true);
+    return capture;
+}
+
+void engineFrame() {
+    Director::getInstance()->stepFrame();
+    renderer().present();
+    readBack();
+}
+
+/// Runs the scene's set-up lines through the automation commands.
+bool bringToSteadyPlay(const SceneEntry& entry, std::string& error) {
+    automation::CommandContext context;
+    automation::connectToEngine(context, &renderer(), false);
+    automation::ScriptRunner runner;
+    automation::addSceneCommands(runner, context);
+    automation::ScriptResult result = runner.runText(entry.setup, entry.name);
+    error = result.error;
+    return result.ok;
+}
+
+void BM_SceneFrame(benchmark::State& state, const SceneEntry& entry) {
+    startGameServices();
+    Director* director = Director::getInstance();
+    director->reset();
+    RefPtr<Scene> scene = makeScene(entry.name);
+    if (!scene) {
+        state.SkipWithError(("no scene " + entry.name + " in this build").c_str());
+        return;
+    }
+    director->runWithScene(scene.get());
+    director->stepFrame();
+    std::string error;
+    if (!bringToSteadyPlay(entry, error)) {
+        state.SkipWithError(("the set-up failed: " + error).c_str());
+        director->reset();
+        return;
+    }
+    const RawFrame floor(captureFrame(true));
+    const RawFrame blended(captureFrame(false));
+    const int quads = renderer().lastFrameQuads();
+
+    bench_support::PairedRuns runs;
+    runs.add("floor", [&] { floor.draw(); });
+    runs.add("engine", engineFrame);
+    runs.add("blended", [&] { blended.draw(); });
+    for (auto _ : state) state.SetIterationTime(runs.round());
+    runs.report(state);
+    runs.reportRatio(state, "engine", "blended");
+    state.counters["draw_calls"] = static_cast<double>(floor.drawCalls());
+    state.counters["quads"] = quads;
+    director->reset();
+}
+
+std::vector<SceneEntry> scenesFromArguments(int& argc, char** argv) {
+    std::vector<SceneEntry> scenes;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--scene=", 0) != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        const std::string value = arg.substr(8);
+        const std::size_t colon = value.find(':');
+        SceneEntry entry{value.substr(0, colon), ""};
+        for (const SceneEntry& known : defaultScenes())
+            if (known.name == entry.name) entry.setup = known.setup;
+        if (colon != std::string::npos) {
+            entry.setup = value.substr(colon + 1);
+            for (char& c : entry.setup)
+                if (c == ';') c = '\n';
+        }
+        scenes.push_back(entry);
+    }
+    argc = kept;
+    return scenes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<SceneEntry> scenes = scenesFromArguments(argc, argv);
+    if (scenes.empty()) scenes = defaultScenes();
+    startGameServices();
+    for (const SceneEntry& entry : scenes) {
+        {
+            RefPtr<Scene> probe = makeScene(entry.name);
+            if (!probe) {
+                std::fprintf(stderr, "skipped: %s is not registered in this build\n", entry.name.c_str());
+                continue;
+            }
+        }
+        ReleasePool::drain();
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + entry.name).c_str(), BM_SceneFrame, entry)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Director::getInstance()->reset();
+    return 0;
+}
