@@ -60,7 +60,7 @@ TEST_F(OpaqueDrawing, EveryRoomLooksTheSameAsDrawnAllBlended) {
     };
     for (const Room& shot : {Room{43, "kitchen"}, Room{44, "medic"}, Room{45, "bedroom"}, Room{46, "family"},
                              Room{47, "bathroom"}}) {
-        record()[kCurrentRoom] = shot.id;
+        record()[recordSlot::currentRoom] = shot.id;
         ASSERT_NE(openRoom(), nullptr);
         seconds(3);  // past the entry animations: the steady frame
         const auto before = renderer().sentCounts();
