@@ -15,9 +15,19 @@ namespace engine::automation {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+/// The longest stretch of game time one command may play: a day. More is a typing mistake that
+/// would keep the run busy for hours.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr int kMaxFrames = static_cast<int>(kMaxWaitSeconds * 60);
+/// Touches are in design units; far outside the screen is still allowed, absurd values are not.
+constexpr float kMaxCoordinate = 100000;
+/// A phone's accelerometer reads a few g at most.
+constexpr float kMaxTilt = 16;
+constexpr int kMaxDragMoves = 100000;
 
 Vec2 designPoint(const ScriptLine& line, std::size_t firstIndex) {
-    return designSpace().toWindow(Vec2(line.floatArg(firstIndex), line.floatArg(firstIndex + 1)));
+    return designSpace().toWindow(Vec2(line.floatArg(firstIndex, -kMaxCoordinate, kMaxCoordinate),
+                                       line.floatArg(firstIndex + 1, -kMaxCoordinate, kMaxCoordinate)));
 }
 
 void stepFrames(CommandContext& context, long frames) {
@@ -92,7 +102,9 @@ void drag(const ScriptLine& line, CommandContext& context) {
     const Vec2 from = designPoint(line, 1);
     const Vec2 to = designPoint(line, 3);
     const int moves = line.intArg(5);
-    if (moves < 1) throw ScriptError("bad argument '" + line.words[5] + "': expected at least 1 move");
+    if (moves < 1 || moves > kMaxDragMoves) {
+        throw ScriptError("bad argument '" + line.words[5] + "': expected 1 to " + std::to_string(kMaxDragMoves) + " moves");
+    }
     context.touch(TouchPhase::Began, from);
     for (int i = 1; i <= moves; ++i) {
         context.stepFrame();
@@ -109,13 +121,14 @@ void addSceneCommands(ScriptRunner& runner, CommandContext& context) {
     runner.add("frames", [&context](const ScriptLine& line) {
         line.requireWords(2, 2);
         const int frames = line.intArg(1);
-        if (frames < 0) throw ScriptError("bad argument '" + line.words[1] + "': expected 0 or more frames");
+        if (frames < 0 || frames > kMaxFrames) {
+            throw ScriptError("bad argument '" + line.words[1] + "': expected 0 to " + std::to_string(kMaxFrames) + " frames");
+        }
         stepFrames(context, frames);
     });
     runner.add("wait", [&context](const ScriptLine& line) {
         line.requireWords(2, 2);
-        const double seconds = line.floatArg(1);
-        if (seconds < 0) throw ScriptError("bad argument '" + line.words[1] + "': expected 0 or more seconds");
+        const double seconds = line.floatArg(1, 0, static_cast<float>(kMaxWaitSeconds));
         // A tiny tolerance keeps "wait 0.5" at exactly 30 frames despite float rounding.
         stepFrames(context, static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-4)));
     });
@@ -140,10 +153,12 @@ void addSceneCommands(ScriptRunner& runner, CommandContext& context) {
     });
     runner.add("tilt", [&context](const ScriptLine& line) {
         line.requireWords(4, 4);
-        context.tilt(line.floatArg(1), line.floatArg(2), line.floatArg(3));
+        context.tilt(line.floatArg(1, -kMaxTilt, kMaxTilt), line.floatArg(2, -kMaxTilt, kMaxTilt),
+                     line.floatArg(3, -kMaxTilt, kMaxTilt));
     });
     runner.add("screenshot", [&context](const ScriptLine& line) {
         line.requireWords(2, 2);
+        createParentFolders(line.words[1]);
         if (!context.screenshot(line.words[1])) throw ScriptError("cannot write the screenshot " + line.words[1]);
     });
     runner.add("dump", [&context](const ScriptLine& line) {

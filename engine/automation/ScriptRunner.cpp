@@ -1,6 +1,7 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +57,17 @@ float ScriptLine::floatArg(std::size_t index) const {
     if (error != std::errc() || end != word.data() + word.size()) {
         throw ScriptError("bad argument '" + word + "': expected a number");
     }
+    if (!std::isfinite(value)) throw ScriptError("bad argument '" + word + "': expected a finite number");
+    return value;
+}
+
+float ScriptLine::floatArg(std::size_t index, float min, float max) const {
+    const float value = floatArg(index);
+    if (value < min || value > max) {
+        std::ostringstream range;
+        range << "bad argument '" << words[index] << "': expected a number from " << min << " to " << max;
+        throw ScriptError(range.str());
+    }
     return value;
 }
 
@@ -81,17 +93,28 @@ const ScriptRunner::Command* ScriptRunner::find(const ScriptLine& line) const {
 ScriptResult ScriptRunner::runFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {false, false, path + ":0: cannot read the script file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runText(text.str(), path);
+    // Read one byte past the limit, so an endless file (a device, a pipe) stops there.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        return {false, false, path + ":0: the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"};
+    }
+    return runText(text, path);
 }
 
 ScriptResult ScriptRunner::runText(const std::string& text, const std::string& name) {
-    std::istringstream in(text);
+    // A byte-order mark that an editor put at the start is not part of the first command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
+        if (raw.size() > kMaxScriptLineBytes) {
+            return {false, false, name + ":" + std::to_string(number) + ": the line is longer than " +
+                                      std::to_string(kMaxScriptLineBytes) + " bytes"};
+        }
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         ScriptLine line{name, number, raw, splitWords(raw)};
         if (line.words.empty() || line.words[0][0] == '#') continue;

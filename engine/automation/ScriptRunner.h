@@ -28,8 +28,15 @@ struct ScriptLine {
     /// Fails unless the line has between min and max words.
     void requireWords(std::size_t min, std::size_t max) const;
     int intArg(std::size_t index) const;
+    /// A finite number; NaN and infinities are refused.
     float floatArg(std::size_t index) const;
+    /// A finite number in [min, max]; anything else fails the line naming the range.
+    float floatArg(std::size_t index, float min, float max) const;
 };
+
+/// What one script may be: a larger file or a longer line is refused before anything runs.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+constexpr std::size_t kMaxScriptLineBytes = 64u << 10;
 
 struct ScriptResult {
     bool ok = true;

@@ -70,10 +70,14 @@ void expectSound(const ScriptLine& line) {
 
 }  // namespace
 
-void writeScriptOutput(const std::string& path, const std::string& text) {
+void createParentFolders(const std::string& path) {
     std::error_code error;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, error);
+}
+
+void writeScriptOutput(const std::string& path, const std::string& text) {
+    createParentFolders(path);
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out) throw ScriptError("cannot write " + path);

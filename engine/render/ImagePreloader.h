@@ -35,7 +35,8 @@ private:
     std::vector<std::thread> workers_;
 };
 
-/// The list file: one asset path a line. Missing or unreadable: an empty list.
+/// The list file: one asset path a line. Missing or unreadable: an empty list. Only pictures of the
+/// asset pack are taken, each once, and at most a few hundred of them.
 std::vector<std::string> readImageList(const std::string& file);
 /// Writes the list; false when it cannot (the next start then decodes as it goes).
 bool writeImageList(const std::string& file, const std::vector<std::string>& paths);

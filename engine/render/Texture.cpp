@@ -1,14 +1,60 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
+
+/// The most pixels one picture may claim before it is decoded (a 48-megapixel photo; about 190 MB
+/// of decoded pixels), and the longest side it may claim.
+constexpr long kMostDecodedPixels = 48L * 1000 * 1000;
+constexpr long kLongestClaimedSide = 30000;
+/// The longest side a texture keeps: a larger picture (a photo the player picked) is scaled down.
+constexpr int kLongestTextureSide = 4096;
+
+/// False (with the reason as SDL's error of this thread, which the caller logs) for a file that is no
+/// picture or claims more pixels than a picture may have.
+bool claimsSaneSize(const std::string& fullPath) {
+    const auto size = readImageDimensions(fullPath);
+    if (!size) {
+        SDL_SetError("not a PNG, JPEG, GIF or BMP picture");
+        return false;
+    }
+    if (size->width <= 0 || size->height <= 0 || size->width > kLongestClaimedSide ||
+        size->height > kLongestClaimedSide || size->width * size->height > kMostDecodedPixels) {
+        SDL_SetError("the picture claims %ldx%ld pixels, more than a picture may have", size->width, size->height);
+        return false;
+    }
+    return true;
+}
+
+/// The same picture with its longest side at kLongestTextureSide (the surface itself when it fits).
+SDL_Surface* scaledToFit(SDL_Surface* rgba) {
+    const int longest = std::max(rgba->w, rgba->h);
+    if (longest <= kLongestTextureSide) return rgba;
+    const double k = static_cast<double>(kLongestTextureSide) / longest;
+    const int w = std::max(1, static_cast<int>(rgba->w * k));
+    const int h = std::max(1, static_cast<int>(rgba->h * k));
+    SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (smaller) {
+        SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(rgba, nullptr, smaller, nullptr) != 0) {
+            SDL_FreeSurface(smaller);
+            smaller = nullptr;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return smaller;
+}
+
 /// Every texture keeps its pixels in one format, so uploads need no conversion on the fly.
 SDL_Surface* toRgba(SDL_Surface* surface) {
     if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
@@ -20,11 +66,12 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
 }  // namespace
 
 SDL_Surface* Texture::decodeFile(const std::string& fullPath) {
+    if (!claimsSaneSize(fullPath)) return nullptr;
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded) return nullptr;
     SDL_Surface* rgba = toRgba(decoded);
     SDL_FreeSurface(decoded);
-    return rgba;
+    return rgba ? scaledToFit(rgba) : nullptr;
 }
 
 Texture* Texture::createWithDecoded(SDL_Surface* rgba, const std::string& path) {

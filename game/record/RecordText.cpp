@@ -1,7 +1,9 @@
 #include "game/record/RecordText.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
+#include <climits>
+#include <optional>
 
 std::string recordToText(const int* record, int count) {
     std::string text;
@@ -17,26 +19,38 @@ std::string recordToText(const int* record, int count) {
 
 namespace {
 
-/// The classic text-to-integer conversion of a field: leading blanks and a sign, then digits; it
-/// stops at the first other character, which is why the "|" after a field ends it. Out-of-range
-/// numbers wrap as the C library's conversion does.
-int fieldValue(const char* field) {
-    return static_cast<int>(std::strtol(field, nullptr, 10));
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+/// The leading decimal integer of the field [begin, end), as the C library reads one (blanks, a
+/// sign, digits, then anything), saturated at the int range; nothing when there are no digits.
+std::optional<int> fieldValue(const char* begin, const char* end) {
+    const char* p = begin;
+    while (p != end && isBlank(*p)) ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end || *p < '0' || *p > '9') return std::nullopt;
+    long long magnitude = 0;
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        if (magnitude <= kLimit) magnitude = magnitude * 10 + (*p - '0');
+    }
+    if (negative) return static_cast<int>(-std::min(magnitude, kLimit));
+    return static_cast<int>(std::min<long long>(magnitude, INT_MAX));
 }
 
 }  // namespace
 
 void recordFromText(const std::string& text, int* record, int count) {
-    std::size_t fieldStart = 0;
-    bool lastField = false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
     for (int i = 0; i < count; ++i) {
-        record[i] = fieldValue(text.c_str() + fieldStart);
-        if (lastField) continue;
-        std::size_t separator = text.find('|', fieldStart);
-        if (separator == std::string::npos) {
-            lastField = true;  // the remainder stays: every later entry reads it again
-        } else {
-            fieldStart = separator + 1;
+        const char* separator = std::find(p, end, '|');
+        record[i] = fieldValue(p, separator).value_or(0);
+        if (separator == end) {
+            // The last field is read once and stands for every later entry.
+            std::fill(record + i + 1, record + count, record[i]);
+            return;
         }
+        p = separator + 1;
     }
 }

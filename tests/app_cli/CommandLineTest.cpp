@@ -42,8 +42,8 @@ std::string writeScript(const std::string& dir, const std::string& name, const s
 TEST(CommandLine, AWrongScriptLineStopsTheRunWithFileLineAndReason) {
     const std::string dir = testing_support::freshTempDir("cli_bad_script");
     struct Case {
-        const char* script;
-        const char* message;
+        std::string script;
+        std::string message;
     };
     const Case cases[] = {
         {"frames 1\nfly 3\n", ":2: unknown command 'fly'"},
@@ -52,6 +52,17 @@ TEST(CommandLine, AWrongScriptLineStopsTheRunWithFileLineAndReason) {
         {"record 20000\n", ":1: record index 20000 outside 0..19999"},
         {"tap 1\n", ":1: wrong number of arguments in 'tap 1'"},
         {"type hello\n", ":1: no text field is attached to the keyboard"},
+        // numbers that would never end the run or mean nothing
+        {"wait nan\n", ":1: bad argument 'nan': expected a finite number"},
+        {"wait inf\n", ":1: bad argument 'inf': expected a finite number"},
+        {"wait 1e17\n", ":1: bad argument '1e17': expected a number from 0 to 86400"},
+        {"wait -1\n", ":1: bad argument '-1': expected a number from 0 to 86400"},
+        {"frames 999999999\n", ":1: bad argument '999999999': expected 0 to 5184000 frames"},
+        {"tap nan 3\n", ":1: bad argument 'nan': expected a finite number"},
+        {"tilt 1e30 0 0\n", ":1: bad argument '1e30': expected a number from -16 to 16"},
+        {"drag 0 0 9 9 0\n", ":1: bad argument '0': expected 1 to 100000 moves"},
+        {"clock minute 2147483648\n", ":1: bad argument '2147483648': expected an integer"},
+        {"frames 1\n# long\n" + std::string(70000, 'x') + "\n", ":3: the line is longer than 65536 bytes"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -64,11 +75,46 @@ TEST(CommandLine, AWrongScriptLineStopsTheRunWithFileLineAndReason) {
 
 TEST(CommandLine, BadArgumentsAreRefusedBeforeAnythingStarts) {
     EXPECT_NE(runGame("--headless").status, 0) << "headless without a script";
-    EXPECT_NE(runGame("--window 10x10 --headless --script /dev/null").status, 0);
     EXPECT_NE(runGame("--no-such-flag").status, 0);
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--window 10x10", "--window: expected WxH between 64 and 8192, got '10x10'"},
+        {"--window 4294967776x800", "--window: expected WxH between 64 and 8192, got '4294967776x800'"},
+        {"--window 480x800x2", "--window: expected WxH between 64 and 8192"},
+        {"--seed 12345678901234567890", "--seed: expected a whole number from 0 to 4294967295"},
+        {"--seed -3", "--seed: expected a whole number"},
+        {"--clock-minute 2147483648", "--clock-minute: expected a whole number from -2147483648 to 2147483647"},
+        {"--clock-minute 12abc", "--clock-minute: expected a whole number"},
+        {"--assets /nonexistent", "--assets: Directory does not exist: /nonexistent"},
+    };
+    for (const Case& c : cases) {
+        // runGame names the test asset pack first; a later --assets wins.
+        RunResult result = runGame(std::string(c.arguments) + " --headless --script /dev/null");
+        EXPECT_EQ(result.status, 2) << c.arguments << ": " << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << ": " << result.output;
+    }
     RunResult help = runGame("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+TEST(CommandLine, AnEndlessScriptFileIsRefusedAtItsSizeLimit) {
+    const std::string dir = testing_support::freshTempDir("cli_endless_script");
+    RunResult result = runGame("--headless --script /dev/zero --data-dir '" + dir + "/data'");
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("/dev/zero:0: the script is larger than 16 MiB"), std::string::npos) << result.output;
+}
+
+TEST(CommandLine, AByteOrderMarkIsSkippedAndAScreenshotCreatesItsFolder) {
+    const std::string dir = testing_support::freshTempDir("cli_bom_script");
+    const std::string shot = dir + "/new/folder/shot.png";
+    const std::string script = writeScript(dir, "bom.pomelin", "\xEF\xBB\xBF" "frames 1\nscreenshot " + shot + "\n");
+    RunResult result = runGame("--headless --script '" + script + "' --data-dir '" + dir + "/data'");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(std::ifstream(shot).good());
 }
 
 TEST(CommandLine, AWholeScriptRunsWithStatusZeroAndTheSettingIsPrinted) {

@@ -5,6 +5,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -55,6 +58,46 @@ TEST_F(ImageLoadingTest, BadImageFilesGiveNullAndOneLogLine) {
     EXPECT_FALSE(sprite->initWithFile(file("missing.png")));
     EXPECT_EQ(sprite->imagePath(), good);
     EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
+}
+
+TEST_F(ImageLoadingTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
+    std::string png;
+    {
+        std::ifstream in(writeQuarters(file("small.png")), std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The header's width and height, big-endian at bytes 16 and 20.
+    auto claiming = [&png](unsigned w, unsigned h) {
+        std::string bytes = png;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<char>(w >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<char>(h >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    writeBytes(file("20000.png"), claiming(20000, 20000));
+    writeBytes(file("60000.png"), claiming(60000, 60000));
+    writeBytes(file("tall.png"), claiming(1, 0x7fffffff));
+    writeBytes(file("zero.png"), claiming(0, 16));
+    for (const char* name : {"20000.png", "60000.png", "tall.png", "zero.png"}) {
+        Log::clear();
+        EXPECT_EQ(Texture::decodeFile(file(name)), nullptr) << name;
+        EXPECT_EQ(Sprite::create(file(name)), nullptr) << name;
+        ASSERT_EQ(linesMentioning(name).size(), 1u) << name;
+        EXPECT_NE(linesMentioning(name)[0].find("pixels"), std::string::npos) << linesMentioning(name)[0];
+    }
+}
+
+TEST_F(ImageLoadingTest, AVeryWidePictureIsScaledDownNotRefused) {
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 6000, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(wide, nullptr);
+    SDL_FillRect(wide, nullptr, SDL_MapRGBA(wide->format, 10, 200, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(wide, file("wide.png").c_str()), 0);
+    SDL_FreeSurface(wide);
+    Texture* texture = TextureCache::getInstance()->addImage(file("wide.png"));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->pixelWidth(), 4096);
+    EXPECT_EQ(texture->pixelHeight(), 20);
 }
 
 TEST_F(ImageLoadingTest, EachFileIsDecodedOnceAndShared) {

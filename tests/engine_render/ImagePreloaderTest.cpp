@@ -6,13 +6,32 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
 using namespace render_test;
 
 namespace {
-class ImagePreloaderTest : public RenderTest {};
+class ImagePreloaderTest : public RenderTest {
+protected:
+    /// An asset pack of three pictures in the test folder.
+    void useSmallPack() {
+        for (const char* path : {"bg/bg_white.png", "basic/face.png", "ui/bar.png"}) {
+            std::filesystem::create_directories(std::filesystem::path(file(path)).parent_path());
+            writeQuarters(file(path), 4);
+        }
+        previousRoot_ = FileUtils::assetRoot();
+        FileUtils::setAssetRoot(dir_);
+    }
+    void TearDown() override {
+        if (!previousRoot_.empty()) FileUtils::setAssetRoot(previousRoot_);
+        RenderTest::TearDown();
+    }
+
+private:
+    std::string previousRoot_;
+};
 }  // namespace
 
 TEST_F(ImagePreloaderTest, DecodedPicturesLandInTheCacheAndFailuresAreLeftToIt) {
@@ -43,10 +62,22 @@ TEST_F(ImagePreloaderTest, DecodedPicturesLandInTheCacheAndFailuresAreLeftToIt) 
 }
 
 TEST_F(ImagePreloaderTest, TheListFileRoundTripsAndKeepsToTheAssetFolder) {
+    useSmallPack();
     const std::string list = file("startup-images.txt");
     ASSERT_TRUE(writeImageList(list, {"bg/bg_white.png", "basic/face.png"}));
     EXPECT_EQ(readImageList(list), (std::vector<std::string>{"bg/bg_white.png", "basic/face.png"}));
-    std::ofstream(list) << "ui/bar.png\n../../etc/passwd\n/etc/shadow\n\n";
+    std::ofstream(list) << "ui/bar.png\n../../etc/passwd\n/etc/shadow\n\nno/such/picture.png\nui/bar.png\n";
     EXPECT_EQ(readImageList(list), (std::vector<std::string>{"ui/bar.png"}));
     EXPECT_TRUE(readImageList(file("none.txt")).empty());
+}
+
+TEST_F(ImagePreloaderTest, AHugeListIsReadOnlyUpToItsBoundAndEachPictureOnce) {
+    useSmallPack();
+    const std::string list = file("startup-images.txt");
+    {
+        std::ofstream out(list);
+        for (int i = 0; i < 200000; ++i) out << (i % 2 ? "basic/face.png\n" : "ui/bar.png\n");
+        out << "bg/bg_white.png\n";  // far past the bound
+    }
+    EXPECT_EQ(readImageList(list), (std::vector<std::string>{"ui/bar.png", "basic/face.png"}));
 }

@@ -78,6 +78,8 @@ TEST(RecordText, DamagedTextsLoadFieldByField) {
         {"|5", {{0, 0}, {1, 5}, {19999, 5}}},
         {" 42|+7|--1|-|4 2", {{0, 42}, {1, 7}, {2, 0}, {3, 0}, {4, 4}, {19999, 4}}},
         {"-0|00012|3.9", {{0, 0}, {1, 12}, {2, 3}, {19999, 3}}},
+        {"2147483647|2147483648|-2147483648|-99999999999999999999|77",
+         {{0, INT_MAX}, {1, INT_MAX}, {2, INT_MIN}, {3, INT_MIN}, {4, 77}}},
         {fields(19999, "77"), {{19998, 19998}, {19999, 77}}},
         {fields(20005, "9"), {{19998, 19998}, {19999, 19999}}},
     };
@@ -87,6 +89,15 @@ TEST(RecordText, DamagedTextsLoadFieldByField) {
             EXPECT_EQ(record[index], value) << "text \"" << c.text.substr(0, 40) << "\" entry " << index;
         }
     }
+}
+
+TEST(RecordText, OneHugeNumberLoadsInOnePass) {
+    // Ten million digits as the last field: read once, not once for every later entry.
+    const std::string text = "5|" + std::string(10'000'000, '7');
+    std::vector<int> record = loaded(text);
+    EXPECT_EQ(record[0], 5);
+    EXPECT_EQ(record[1], INT_MAX);
+    EXPECT_EQ(record[19999], INT_MAX);
 }
 
 TEST_F(RecordTest, LoadingClearsTheTransientSlots) {
