@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/lets_count/sceneGame_3.h"
+#include "game/games/slide_puzzle/sceneGame_4.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/SceneFactory.h"
@@ -12,6 +13,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
     stageScenes::setRoomScene(&HelloWorld::scene);
     stageScenes::setGameScene(3, &sceneGame_3::scene);
+    stageScenes::setGameScene(4, &sceneGame_4::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
