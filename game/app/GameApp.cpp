@@ -4,6 +4,7 @@
 #include "engine/nodes/Scene.h"
 #include "game/games/lets_count/sceneGame_3.h"
 #include "game/games/slide_puzzle/sceneGame_4.h"
+#include "game/games/tap_the_number/sceneGame_5.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/SceneFactory.h"
@@ -14,6 +15,7 @@ bool GameApp::applicationDidFinishLaunching() {
     stageScenes::setRoomScene(&HelloWorld::scene);
     stageScenes::setGameScene(3, &sceneGame_3::scene);
     stageScenes::setGameScene(4, &sceneGame_4::scene);
+    stageScenes::setGameScene(5, &sceneGame_5::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
