@@ -1,6 +1,9 @@
 #include "Composition.h"
 
 #include "engine/app/Application.h"
+#include "game/games/lets_count/sceneGame_3.h"
+#include "game/games/slide_puzzle/sceneGame_4.h"
+#include "game/games/tap_the_number/sceneGame_5.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/RoomHooks.h"
 #include "game/stage/SceneFactory.h"
@@ -15,6 +18,9 @@ namespace {
 /// The scenes the stage's back, quit and again buttons make. A mini-game adds its line here.
 void registerScenes() {
     stageScenes::setRoomScene(&HelloWorld::scene);
+    stageScenes::setGameScene(3, &sceneGame_3::scene);
+    stageScenes::setGameScene(4, &sceneGame_4::scene);
+    stageScenes::setGameScene(5, &sceneGame_5::scene);
 }
 
 /// The host's callbacks reach whichever room refreshed last; none while no room lives.

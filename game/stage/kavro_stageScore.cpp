@@ -9,6 +9,8 @@
 #include "game/services/Kavro.h"
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -25,6 +27,27 @@ void tint(engine::Node* node, engine::Color3B color) {
 
 void fadeIn(engine::Node* node) {
     if (node) Kavro::actionFadeIn(node, 1.0f);
+}
+
+// Coin rates are decimals such as 0.01 or 1.32 that a float cannot hold exactly (0.01f is a hair
+// below 0.01), so a float product of a whole number of coins could truncate one coin short. The rate
+// and the base are taken as whole millionths instead and the product is exact.
+constexpr long long kMillionths = 1'000'000;
+// Rates and bases beyond this many coins per point would overflow the product; no game comes near.
+constexpr double kLargestRate = 4000;
+
+long long toMillionths(float value) {
+    const double clamped = std::fmax(-kLargestRate, std::fmin(kLargestRate, static_cast<double>(value)));
+    return std::llround(clamped * kMillionths);
+}
+
+/// score x rate (or base - score x rate), truncated toward zero; 0 when negative; at most INT_MAX.
+int coinsForScore(bool higherIsBetter, float base, float rate, int score) {
+    const std::int64_t product = static_cast<std::int64_t>(score) * toMillionths(rate);
+    const std::int64_t x = higherIsBetter ? product : toMillionths(base) - product;
+    if (x <= 0) return 0;
+    const std::int64_t coins = x / kMillionths;
+    return coins >= INT_MAX ? INT_MAX : static_cast<int>(coins);
 }
 
 void setNumber(engine::Node* stage, int tag, int value) {
@@ -54,11 +77,7 @@ void kavro_stage::editScore() {
 }
 
 int kavro_stage::getCoinsGame() {
-    const float x = higherIsBetter ? static_cast<float>(score) * coinRate
-                                   : coinBase - static_cast<float>(score) * coinRate;
-    // Truncated toward zero; nothing for a negative result, and never past what the record holds.
-    int coins = 0;
-    if (x > 0) coins = x >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(x);
+    const int coins = coinsForScore(higherIsBetter, coinBase, coinRate, score);
     qwerty::creditCoins(coins);
     return coins;
 }
