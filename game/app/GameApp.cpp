@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/rodizu_zizavo/sceneGame_1.h"
+#include "game/games/vavadu_zedo/sceneGame_2.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/SceneFactory.h"
@@ -12,6 +13,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
     stageScenes::setRoomScene(&HelloWorld::scene);
     stageScenes::setGameScene(1, &sceneGame_1::scene);
+    stageScenes::setGameScene(2, &sceneGame_2::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
