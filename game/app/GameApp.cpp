@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
+#include "game/games/great_race/sceneGame_6.h"
 #include "game/games/rodizu_zizavo/sceneGame_1.h"
 #include "game/games/vavadu_zedo/sceneGame_2.h"
 #include "game/room/HelloWorld.h"
@@ -14,6 +15,7 @@ bool GameApp::applicationDidFinishLaunching() {
     stageScenes::setRoomScene(&HelloWorld::scene);
     stageScenes::setGameScene(1, &sceneGame_1::scene);
     stageScenes::setGameScene(2, &sceneGame_2::scene);
+    stageScenes::setGameScene(6, &sceneGame_6::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
