@@ -211,3 +211,17 @@ TEST_F(RaceTest, RoadPiecesAndLinesFollowOnAndLeaveTheLists) {
     EXPECT_EQ(countTagged(game->scrollList, sceneGame_6::kTagNextLine), 1);
     EXPECT_LT(game->scrollList.size(), 30u);
 }
+
+TEST_F(RaceTest, TrafficLeftFarAheadByAStandingCarIsDropped) {
+    startClearRoad();
+    tilt(-5);  // standing still: the cars pull away up the road
+    ASSERT_FLOAT_EQ(game->speed, 0);
+    const auto cars = game->obstacleList;
+    ASSERT_FALSE(cars.empty());
+    // From y 880 at 4 points a frame, past 1680 in well under 5 s, then gone 0.5 s later.
+    seconds(5);
+    EXPECT_TRUE(game->obstacleList.empty());
+    EXPECT_EQ(countTagged(game->scrollList, sceneGame_6::kTagCar), 0);
+    EXPECT_EQ(countTagged(game->scrollList, sceneGame_6::kTagBike), 0);
+    for (const auto& car : cars) EXPECT_EQ(car->getParent(), nullptr);
+}

@@ -6,8 +6,6 @@ namespace raceRules {
 
 namespace {
 
-constexpr int kHitCarTag = -1000;
-constexpr int kTrafficTags = 999;
 constexpr double kKmPerSpeedSecond = 1.8;
 constexpr int kKmPerBaseSpeed = 800;
 constexpr float kStartSpeed = 80;
@@ -34,7 +32,7 @@ float speedForTilt(float baseSpeed, float diff) {
 }
 
 float scrollStep(float speed, int tag, bool crashed) {
-    if (tag == kHitCarTag) return 0;
+    if (tag == kTagHitCar) return 0;
     float c = speed / 10;
     if (tag > kTrafficTags) {
         c -= static_cast<float>((tag - 1000) / 10);

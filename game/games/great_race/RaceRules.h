@@ -8,6 +8,13 @@
 
 namespace raceRules {
 
+/// Cars and motorbikes carry tags above this one.
+inline constexpr int kTrafficTags = 999;
+inline constexpr int kTagCar = 1040;
+inline constexpr int kTagBike = 1060;
+/// The car that was hit.
+inline constexpr int kTagHitCar = -1000;
+
 /// The speed when the device is tilted by diff (m/s^2) away from its tilt at the start: up to three
 /// times faster per g forward, down to 30 % slower per 3.3 g backward, never below standing still.
 float speedForTilt(float baseSpeed, float diff);

@@ -23,6 +23,8 @@ constexpr const char* kClick = "sound/sfxClick.mp3";
 constexpr double kGravity = 9.8100004196167;
 constexpr std::uint8_t kLineOpacity = 100;
 constexpr float kScreenMiddle = 240;
+/// Traffic spawns at y 880; beyond this, a screen further up, it is dropped.
+constexpr float kTrafficCeiling = 1680;
 
 struct Tier {
     int above;
@@ -255,7 +257,10 @@ void sceneGame_6::scrollAll() {
             if (engine::Sprite* line = addScrolling(kLaneLine, 240, y + 350, 1, kTagNextLine))
                 line->setOpacity(kLineOpacity);
         }
-        if (y + node->getContentSize().height / 2 < 0) {
+        const float halfHeight = node->getContentSize().height / 2;
+        // Traffic that a slow car lets pull far ahead is gone for good, so the lists stay short.
+        const bool farAhead = node->getTag() > raceRules::kTrafficTags && y - halfHeight > kTrafficCeiling;
+        if (y + halfHeight < 0 || farAhead) {
             node->setTag(kTagLeaving);
             node->setVisible(false);
             node->runAction(engine::Sequence::create(

@@ -10,6 +10,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/input/Acceleration.h"
+#include "game/games/great_race/RaceRules.h"
 #include "game/stage/kavro_stage.h"
 
 #include <string>
@@ -31,9 +32,9 @@ public:
     static constexpr int kTagNextRoad = 10;
     static constexpr int kTagNextLine = 11;
     static constexpr int kTagLeaving = 9;
-    static constexpr int kTagCar = 1040;
-    static constexpr int kTagBike = 1060;
-    static constexpr int kTagHitCar = -1000;
+    static constexpr int kTagCar = raceRules::kTagCar;
+    static constexpr int kTagBike = raceRules::kTagBike;
+    static constexpr int kTagHitCar = raceRules::kTagHitCar;
     static constexpr int kTagOther = -1;
 
     sceneGame_6() = default;

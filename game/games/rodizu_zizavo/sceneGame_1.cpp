@@ -15,7 +15,7 @@ constexpr const char* kSlideSound = "sound/sfxSlideGame.mp3";
 constexpr const char* kTileBox = "game_asset/1_tileBox.png";
 constexpr const char* kTileFont = "fonts/game_1_font.fnt";
 
-/// Half the length, in design units, that a finger must exceed along an axis to swipe.
+/// How far, in design units, a finger must move along an axis for a swipe.
 constexpr float kSwipeThreshold = 2;
 /// Experience: six points for a score of 8192.
 constexpr float kExpScore = 8192;
