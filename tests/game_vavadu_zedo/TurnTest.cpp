@@ -91,3 +91,16 @@ TEST_F(MemoryTest, CardsTakeNoTouchUnderTheInstructionOrThePauseScreen) {
     EXPECT_EQ(card->getOpacity(), 255);
     EXPECT_EQ(game->flipState, 0);
 }
+
+TEST_F(MemoryTest, ACancelledTouchLeavesTheCardFaceDownAndTurnable) {
+    start();
+    engine::Sprite* card = cards().front();
+    const engine::Vec2 w = toWindow(*game, card->getPosition());
+    director()->getTouchDispatcher()->touchBegan(1, w);
+    EXPECT_EQ(card->getZOrder(), 101);  // pressed
+    director()->getTouchDispatcher()->touchCancelled(1, w);
+    EXPECT_EQ(card->getZOrder(), 100);
+    tapCard(card);
+    frames(kTurnFrames);
+    EXPECT_EQ(card->imagePath(), "game_asset/3_fish_" + std::to_string(card->getTag()) + ".png");
+}

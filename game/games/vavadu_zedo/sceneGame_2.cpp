@@ -130,8 +130,8 @@ void sceneGame_2::changeImage(engine::Node* node) {
 }
 
 void sceneGame_2::turnCard(engine::Node* card, bool compareAfter) {
-    // The press animation would fight the turn over the card's scale.
-    card->stopActionByTag(kButtonActionTag);
+    // The deal's pop and the press animation would fight the turn over the card's scale.
+    card->stopAllActions();
     engine::FiniteTimeAction* compare =
         compareAfter ? engine::CallFuncN::create([this](engine::Node* c) { checkAnswer(c); }) : nullptr;
     card->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.05f, 1.0f),
@@ -187,6 +187,10 @@ void sceneGame_2::editTimer() {
 void sceneGame_2::ccTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
 void sceneGame_2::ccTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+
+void sceneGame_2::ccTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    initButton(staTouchLocation(touches));
+}
 
 void sceneGame_2::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* b = initButton(staTouchLocation(touches));

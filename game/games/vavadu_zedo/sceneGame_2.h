@@ -36,6 +36,8 @@ public:
     void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    /// Releases a pressed card, which would otherwise keep the raised z-order of an open one.
+    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     /// Deals the cards of `level` with a full clock.
     virtual void resetGame();
