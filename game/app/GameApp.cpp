@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/voravi_vadoruzu/sceneGame_7.h"
+#include "game/games/ze_da_zudizad/sceneGame_8.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/SceneFactory.h"
@@ -12,6 +13,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
     stageScenes::setRoomScene(&HelloWorld::scene);
     stageScenes::setGameScene(7, &sceneGame_7::scene);
+    stageScenes::setGameScene(8, &sceneGame_8::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
