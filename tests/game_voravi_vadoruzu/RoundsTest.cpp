@@ -176,3 +176,29 @@ TEST_F(VoraviTest, PickingThePacifierInRound14GrantsNoTierYet) {
     seconds(2);
     EXPECT_EQ(record()[16706], 0);
 }
+
+TEST_F(VoraviTest, ACupPressedWhileTheShuffleStartsGetsItsSizeBack) {
+    sceneGame_7* g = runGame();
+    start(*g);
+    seconds(2.9f);
+    engine::Sprite* cup = g->eggCup.get();
+    const engine::Vec2 w = toWindow(*g, cup->getPosition());
+    director()->getTouchDispatcher()->touchBegan(1, w);
+    frames(3);
+    director()->getTouchDispatcher()->touchEnded(1, w);
+    frames(3);  // the release is still scaling it back when the step stops every action of the cup
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(cup->getScale(), 1.0f);
+    EXPECT_FALSE(g->lost);
+}
+
+TEST_F(VoraviTest, HidingThePacifierTwiceShiftsThePetOnce) {
+    sceneGame_7* g = runGame();
+    g->hideBibir();
+    g->hideBibir();
+    EXPECT_FLOAT_EQ(g->petFigure->getPosition().x, 82.5f + 20);
+    EXPECT_FLOAT_EQ(g->petFigure->getScale(), 1.18f);
+    g->showBibir(0);
+    EXPECT_FLOAT_EQ(g->petFigure->getPosition().x, 82.5f);
+    EXPECT_TRUE(g->mouthOverlay->isVisible());
+}

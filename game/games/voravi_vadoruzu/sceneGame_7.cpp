@@ -181,7 +181,12 @@ void sceneGame_7::resetGame() {
 void sceneGame_7::randomCups() {
     moveTime = cupShuffle::moveTimeFor(level);
     Sprite* cups[3] = {getCupsAt(0), getCupsAt(1), getCupsAt(2)};
-    for (Sprite* cup : cups) cup->stopAllActions();
+    for (Sprite* cup : cups) {
+        cup->stopAllActions();
+        // A press animation cut short would leave the cup a little too big; a cup still under the
+        // finger is put back by its release.
+        if (cup != selectedButton.get()) cup->setScale(1.0f);
+    }
     Kavro::playSound(kSoundShuffle);
 
     float wait = 0;
