@@ -66,9 +66,17 @@ void ground(cairo_t* cr, int w, int h) {
 }
 
 // One trunk piece; pieces stack every 727 units, so the bark runs straight top to bottom.
+// The trunk is stacked piece on piece as the world scrolls, so nothing in it may change from its top
+// edge to its bottom edge: the shading runs across, and the bark lines end where they start.
 void trunk(cairo_t* cr, int w, int h) {
+    const Rgb bark = rgb(170, 118, 80);
+    cairo_pattern_t* across = cairo_pattern_create_linear(14, 0, w - 14, 0);
+    cairo_pattern_add_color_stop_rgb(across, 0, bark.r * 1.12, bark.g * 1.12, bark.b * 1.12);
+    cairo_pattern_add_color_stop_rgb(across, 1, bark.r * 0.82, bark.g * 0.82, bark.b * 0.82);
     cairo_rectangle(cr, 14, 0, w - 28, h);
-    fillShaded(cr, rgb(170, 118, 80));
+    cairo_set_source(cr, across);
+    cairo_fill(cr);
+    cairo_pattern_destroy(across);
     cairo_rectangle(cr, 14, 0, w - 28, h);
     cairo_set_source_rgb(cr, palette::outline.r, palette::outline.g, palette::outline.b);
     cairo_set_line_width(cr, 0);
@@ -80,7 +88,7 @@ void trunk(cairo_t* cr, int w, int h) {
     strokeOutline(cr, 5);
     for (int i = 0; i < 5; ++i) {
         double x = 44 + i * 38;
-        cairo_move_to(cr, x, 0);
+        cairo_move_to(cr, x - 6, 0);
         for (int k = 1; k <= 8; ++k) cairo_line_to(cr, x + (k % 2 ? 6 : -6), k * h / 8.0);
         cairo_set_source_rgba(cr, 0.45, 0.28, 0.2, 0.6);
         cairo_set_line_width(cr, 4);
