@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
+#include "game/games/rizov_ezedo/sceneGame_12.h"
 #include "game/games/vovi_zaz_irodoz/sceneGame_11.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
@@ -12,6 +13,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
     stageScenes::setRoomScene(&HelloWorld::scene);
     stageScenes::setGameScene(11, &sceneGame_11::scene);
+    stageScenes::setGameScene(12, &sceneGame_12::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
