@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
+#include "game/games/vuviriv_orur/sceneGame_9.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/SceneFactory.h"
@@ -10,6 +11,7 @@ bool GameApp::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0 / 60.0);
     stageScenes::setRoomScene(&HelloWorld::scene);
+    stageScenes::setGameScene(9, &sceneGame_9::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
