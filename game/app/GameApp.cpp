@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/vuviriv_orur/sceneGame_9.h"
+#include "game/games/zezu_var/sceneGame_10.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
 #include "game/stage/SceneFactory.h"
@@ -12,6 +13,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
     stageScenes::setRoomScene(&HelloWorld::scene);
     stageScenes::setGameScene(9, &sceneGame_9::scene);
+    stageScenes::setGameScene(10, &sceneGame_10::scene);
     director->runWithScene(HelloWorld::scene());
     return true;
 }
