@@ -123,6 +123,23 @@ TEST_F(PlayTest, AFingerOnEitherHalfPushesThatWayWhilePlaying) {
     touchUp({400, 400});
 }
 
+TEST_F(PlayTest, ATouchTheSystemCancelsStopsThePush) {
+    sceneGame_9* g = start();
+    touchDown({400, 400});
+    ASSERT_EQ(g->moveDir, 1);
+    director()->getTouchDispatcher()->touchCancelled(1, {400, 400});
+    EXPECT_EQ(g->moveDir, 0);
+    const float vx = potBody(g)->GetLinearVelocity().x;
+    frames(10);
+    EXPECT_FLOAT_EQ(potBody(g)->GetLinearVelocity().x, vx);
+
+    touchDown({44.5f, 755.5f});  // on the pause button, then taken away
+    EXPECT_EQ(g->selectedButton, g->pauseButton);
+    director()->getTouchDispatcher()->touchCancelled(1, {44.5f, 755.5f});
+    EXPECT_EQ(g->selectedButton, nullptr);
+    EXPECT_TRUE(g->gameRunning);
+}
+
 TEST_F(PlayTest, WhatEachPlatformDoesToAFallingPot) {
     struct Case {
         const char* what;

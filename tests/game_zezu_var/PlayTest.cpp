@@ -71,6 +71,18 @@ TEST_F(RunnerTest, TwoJumpsInTheAirAndALandingReArmsThem) {
     EXPECT_EQ(g->jumpCount, 1);
 }
 
+TEST_F(RunnerTest, ATouchTheSystemCancelsNeitherJumpsNorPresses) {
+    sceneGame_10* g = start();
+    director()->getTouchDispatcher()->touchBegan(1, {240, 400});
+    director()->getTouchDispatcher()->touchCancelled(1, {240, 400});
+    EXPECT_EQ(g->jumpCount, 0);
+    director()->getTouchDispatcher()->touchBegan(1, {439.5f, 757.5f});
+    EXPECT_EQ(g->selectedButton, g->pauseButton);
+    director()->getTouchDispatcher()->touchCancelled(1, {439.5f, 757.5f});
+    EXPECT_EQ(g->selectedButton, nullptr);
+    EXPECT_TRUE(g->gameRunning);
+}
+
 TEST_F(RunnerTest, WhatTheWagonMeetsInOneFrame) {
     struct Case {
         const char* what;

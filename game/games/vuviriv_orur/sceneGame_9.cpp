@@ -128,6 +128,13 @@ void sceneGame_9::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     followPauseScreen();
 }
 
+void sceneGame_9::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+    // A touch the system takes away lifts the finger: no push, no pressed button, no press.
+    moveDir = noPush;
+    buttonGoNormal(selectedButton.get());
+    selectedButton = nullptr;
+}
+
 void sceneGame_9::followPauseScreen() {
     const bool paused = resumeButton != nullptr;
     for (engine::Node* child : gameScreen->getChildren()) {

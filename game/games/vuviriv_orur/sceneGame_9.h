@@ -36,6 +36,7 @@ public:
     void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     /// A platform of the kind (1 spring, 2 trap, 3 super spring) on the row line through point.
     void addPlatform(engine::Vec2 point, int kind);

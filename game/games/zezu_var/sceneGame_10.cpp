@@ -157,6 +157,12 @@ void sceneGame_10::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (!b && gameRunning && jumpCount <= 1) jump();
 }
 
+void sceneGame_10::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+    // A touch the system takes away presses nothing and jumps nothing.
+    buttonGoNormal(selectedButton.get());
+    selectedButton = nullptr;
+}
+
 void sceneGame_10::jump() {
     Kavro::playSound(kJumpSound);
     ++jumpCount;

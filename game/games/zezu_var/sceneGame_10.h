@@ -39,6 +39,7 @@ public:
     void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     /// The world with gravity along -x and the ground edge at x = 60.
     void initPhysics_10();
