@@ -32,7 +32,9 @@ TEST(JumperRules, EachLayoutPlacesTheKindsItNames) {
             EXPECT_EQ(row[i].x, c.platforms[i].first) << "layout " << c.layout;
             EXPECT_EQ(row[i].kind, c.platforms[i].second) << "layout " << c.layout;
         }
-        if (c.layout >= 0 && c.layout < kLayoutCount) EXPECT_EQ(shuffledKinds(c.layout), c.layout == 10 ? 3 : 2);
+        if (c.layout >= 0 && c.layout < kLayoutCount) {
+            EXPECT_EQ(shuffledKinds(c.layout), c.layout == 10 ? 3 : 2);
+        }
     }
 }
 
