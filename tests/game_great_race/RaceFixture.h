@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         director()->setWinSize({480, 860});
-        record()[kCurrentGame] = kBest;
+        record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
         srand48(3);
         game = run(sceneGame_6::create());

@@ -61,7 +61,7 @@ TEST(RaceRulesTest, AWaveHasZeroToFourCars) {
     const std::pair<int, int> cases[] = {
         {0, 0}, {2, 0}, {3, 1}, {20, 1}, {21, 2}, {70, 2}, {71, 4}, {72, 4}, {73, 3}, {100, 3},
     };
-    for (auto [draw, cars] : cases) EXPECT_EQ(carsInWave(draw), cars) << draw;
+    for (auto [draw, cars] : cases) { EXPECT_EQ(carsInWave(draw), cars) << draw; }
 }
 
 TEST(RaceRulesTest, DistanceGrowsWithTheSpeedAndRaisesTheBaseSpeed) {
@@ -70,7 +70,7 @@ TEST(RaceRulesTest, DistanceGrowsWithTheSpeedAndRaisesTheBaseSpeed) {
     EXPECT_EQ(distanceAfterSecond(10, 0), 10);
     EXPECT_EQ(distanceAfterSecond(0, 1), 1);
     const std::pair<int, float> bases[] = {{0, 80}, {799, 80}, {800, 81}, {1599, 81}, {1600, 82}, {50000, 142}};
-    for (auto [distance, base] : bases) EXPECT_FLOAT_EQ(baseSpeedFor(distance), base) << distance;
+    for (auto [distance, base] : bases) { EXPECT_FLOAT_EQ(baseSpeedFor(distance), base) << distance; }
 }
 
 TEST(RaceRulesTest, SteeringBuildsUpSidewaysSpeedAndLean) {

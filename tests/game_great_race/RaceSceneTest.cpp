@@ -223,5 +223,5 @@ TEST_F(RaceTest, TrafficLeftFarAheadByAStandingCarIsDropped) {
     EXPECT_TRUE(game->obstacleList.empty());
     EXPECT_EQ(countTagged(game->scrollList, sceneGame_6::kTagCar), 0);
     EXPECT_EQ(countTagged(game->scrollList, sceneGame_6::kTagBike), 0);
-    for (const auto& car : cars) EXPECT_EQ(car->getParent(), nullptr);
+    for (const auto& car : cars) { EXPECT_EQ(car->getParent(), nullptr); }
 }

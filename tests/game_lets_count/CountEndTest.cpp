@@ -71,7 +71,7 @@ TEST_F(CountTest, TheTiersFollowTheFinalScore) {
         started();
         game->score = c.score;
         game->timerEnd();
-        for (int t = 0; t < 6; ++t) EXPECT_EQ(record()[16682 + t], t < c.tiers ? 1 : 0) << t;
+        for (int t = 0; t < 6; ++t) { EXPECT_EQ(record()[16682 + t], t < c.tiers ? 1 : 0) << t; }
         EXPECT_EQ(record()[1], c.exp);
     }
 }

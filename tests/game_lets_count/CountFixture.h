@@ -12,7 +12,7 @@ class CountTest : public stage_test::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        record()[kCurrentGame] = sceneGame_3::kBestScoreEntry;
+        record()[recordSlot::currentGame] = sceneGame_3::kBestScoreEntry;
         record()[sceneGame_3::kBestScoreEntry] = 0;
         for (int k = 16682; k <= 16687; ++k) record()[k] = 0;
     }

@@ -26,7 +26,7 @@ TEST_F(CountTest, BubblesShowTheirSumAndOnlyAddAndSubtractAtFirst) {
                 break;
             default: ADD_FAILURE() << "operation " << e.operation;
         }
-        if (n <= 12) EXPECT_LE(e.operation, 2);
+        if (n <= 12) { EXPECT_LE(e.operation, 2); }
         EXPECT_LE(game->mulRange.high, 12);
         EXPECT_LE(game->addRange.low, game->addRange.high - 1);
         EXPECT_EQ(e.topLabel->getString(), std::to_string(e.topValue));

@@ -16,7 +16,6 @@ namespace choir_test {
 
 class ChoirGameTest : public testing_support::HeadlessGameTest {
 protected:
-    static constexpr int kCurrentGame = 17022;
     static constexpr int kBest = 16976;
     static constexpr int kCoins = 3;
     static constexpr int kExp = 1;
@@ -27,7 +26,7 @@ protected:
 
     void SetUp() override {
         HeadlessGameTest::SetUp();
-        record()[kCurrentGame] = kBest;
+        record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
         record()[kCoins] = 0;
         record()[0] = 1;

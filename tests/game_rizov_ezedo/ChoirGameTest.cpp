@@ -38,7 +38,7 @@ int notesShown(const engine::Node* screen) {
 TEST_F(ChoirGameTest, SetUpPlacesTheChoirAndWaitsForTheStart) {
     sceneGame_12* game = open();
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(engine::AudioEngine::shared().wasStarted("sound/musicSomewhereSunny.mp3"));
+    EXPECT_TRUE(engine::AudioEngine::getInstance()->wasStarted("sound/musicSomewhereSunny.mp3"));
     EXPECT_TRUE(game->instructionShown);
     EXPECT_FLOAT_EQ(game->coinRate, 0.8f);
     EXPECT_EQ(game->scoreLabel->getString(), "Score : 0");
@@ -58,7 +58,7 @@ TEST_F(ChoirGameTest, SetUpPlacesTheChoirAndWaitsForTheStart) {
     EXPECT_EQ(game->dogOpenMouth, nullptr);
     ASSERT_NE(game->gameScreen->getChildByTag(sceneGame_12::kCloudTag), nullptr);
     EXPECT_LT(game->gameScreen->getChildByTag(sceneGame_12::kCloudTag)->getPositionX(), 0);
-    for (int s = 1; s <= 4; ++s) EXPECT_TRUE(game->singerReady[s]);
+    for (int s = 1; s <= 4; ++s) { EXPECT_TRUE(game->singerReady[s]); }
 
     // Under the instruction nothing sings, and no playback starts by itself.
     for (int s = 1; s <= 4; ++s) tapSinger(*game, s);
@@ -111,7 +111,7 @@ TEST_F(ChoirGameTest, EachRoundAddsOneSingerAndKeepsTheRest) {
     std::vector<int> before;
     for (int round = 1; round <= 4; ++round) {
         ASSERT_EQ(game->choirLength, round);
-        for (std::size_t i = 1; i < before.size(); ++i) EXPECT_EQ(game->choirSequence[i], before[i]);
+        for (std::size_t i = 1; i < before.size(); ++i) { EXPECT_EQ(game->choirSequence[i], before[i]); }
         before = game->choirSequence;
         const int sung = singerSounds();
         ASSERT_TRUE(waitForTurn(*game));
@@ -148,7 +148,7 @@ TEST_F(ChoirGameTest, TheFirstWrongSingerEndsTheGameOnceASecondLater) {
     } cases[] = {{0, 0}, {2, 0}, {2, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.roundsWon * 10 + c.rightTapsFirst);
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         record()[kBest] = 1;
         sceneGame_12* game = start();
         ASSERT_NE(game, nullptr);
@@ -264,7 +264,7 @@ TEST_F(ChoirGameTest, APauseInAnyPhaseResumesIntoThatPhaseWhicheverWayItEnds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.phase) * 10 + static_cast<int>(c.pause) * 2 + static_cast<int>(c.resume));
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         sceneGame_12* game = start();
         ASSERT_NE(game, nullptr);
         repeatSequence(*game);  // two singers in the second round

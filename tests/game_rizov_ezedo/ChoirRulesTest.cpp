@@ -23,7 +23,7 @@ TEST(ChoirRules, APointPicksTheSingerWhoseRegionHoldsIt) {
         {452, 323, chickenSinger}, {453, 200, noSinger},  {300, 64, noSinger},      {300, 324, noSinger},
         {240, 360, noSinger},    {40.5f, 758.5f, noSinger},  // the pause button
     };
-    for (const Case& c : cases) EXPECT_EQ(singerAt({c.x, c.y}), c.singer) << c.x << ", " << c.y;
+    for (const Case& c : cases) { EXPECT_EQ(singerAt({c.x, c.y}), c.singer) << c.x << ", " << c.y; }
 }
 
 TEST(ChoirRules, EachSingerHasItsLogNameAndNotePlace) {

@@ -113,7 +113,7 @@ TEST_F(BoardTest, TheLockedBoardEndsTheGameOnTheNextTouchOnce) {
         tapAt(*game, {240, 252});
     }
     EXPECT_EQ(shown, 6);
-    for (int id = 16664; id <= 16669; ++id) EXPECT_EQ(record()[id], 2) << id;
+    for (int id = 16664; id <= 16669; ++id) { EXPECT_EQ(record()[id], 2) << id; }
 }
 
 TEST_F(BoardTest, AStartTileFreeBoardStartsFromTheInstructionScreen) {

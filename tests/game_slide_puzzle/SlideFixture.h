@@ -13,7 +13,7 @@ class SlideTest : public stage_test::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        record()[kCurrentGame] = sceneGame_4::kBestScoreEntry;
+        record()[recordSlot::currentGame] = sceneGame_4::kBestScoreEntry;
         record()[sceneGame_4::kBestScoreEntry] = 0;
         for (int k = 16688; k <= 16693; ++k) record()[k] = 0;
     }

@@ -29,9 +29,9 @@ TEST_F(SlideTest, ReleasingAPieceNextToTheHoleSlidesItInWhateverTheDrag) {
         EXPECT_EQ(game->moves, c.slides ? 1 : 0);
         EXPECT_EQ(game->score, game->moves);
         EXPECT_EQ(game->movesLabel->getString(), c.slides ? "Moves : 1" : "Moves : 0");
-        if (!c.slides) EXPECT_EQ(piece->getPosition(), home);  // springs back where the drag began
+        if (!c.slides) { EXPECT_EQ(piece->getPosition(), home); }  // springs back where the drag began
         seconds(0.2f);
-        if (c.slides) EXPECT_EQ(piece->getPosition(), sceneGame_4::cellCentre(7));
+        if (c.slides) { EXPECT_EQ(piece->getPosition(), sceneGame_4::cellCentre(7)); }
     }
 }
 
@@ -140,9 +140,9 @@ TEST_F(SlideTest, TheWholePictureEndsTheGameOnceWithItsRewards) {
         EXPECT_EQ(game->score, c.movesBefore + 1);
         EXPECT_EQ(record()[sceneGame_4::kBestScoreEntry], c.best);
         EXPECT_EQ(record()[3], c.coins);
-        for (int t = 0; t < 6; ++t) EXPECT_EQ(record()[16688 + t], t < c.tiers ? 1 : 0) << t;
+        for (int t = 0; t < 6; ++t) { EXPECT_EQ(record()[16688 + t], t < c.tiers ? 1 : 0) << t; }
         EXPECT_EQ(record()[1], c.exp);
         EXPECT_EQ(soundCount("sound/sfxSlidePuzzleMenang.mp3"), 1);
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
     }
 }

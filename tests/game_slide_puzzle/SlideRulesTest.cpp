@@ -18,7 +18,7 @@ TEST(SlideRules, APieceSlidesOnlyFromBesideOrAboveOrBelowTheHole) {
         {2, 3, false}, {3, 2, false}, {5, 6, false}, {6, 5, false},   // the numbering wraps between columns
         {0, 1, true},  {0, 3, true},  {0, 0, false}, {4, -1, false}, {4, 9, false}, {-1, 0, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(canSlide(c.hole, c.cell), c.slides) << c.hole << " " << c.cell;
+    for (const Case& c : cases) { EXPECT_EQ(canSlide(c.hole, c.cell), c.slides) << c.hole << " " << c.cell; }
 }
 
 TEST(SlideRules, TheScrambleDrawsANeighbourButNeverCellZeroNorTheLastTry) {

@@ -48,7 +48,7 @@ TEST_F(TapTest, TimeUpEndsTheGameWithItsRewards) {
         EXPECT_NE(stage_test::labelWithText(game->stage, "Time's UP !!"), nullptr);
         EXPECT_EQ(record()[sceneGame_5::kBestScoreEntry], c.best);
         EXPECT_EQ(record()[3], c.coins);
-        for (int t = 0; t < 6; ++t) EXPECT_EQ(record()[16694 + t], t < c.tiers ? 1 : 0) << t;
+        for (int t = 0; t < 6; ++t) { EXPECT_EQ(record()[16694 + t], t < c.tiers ? 1 : 0) << t; }
         EXPECT_EQ(record()[1], c.exp);
         tapCircleAt(game->circles[0]);  // the end screen takes no taps for play
         EXPECT_EQ(game->score, c.score);

@@ -13,7 +13,7 @@ class TapTest : public stage_test::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        record()[kCurrentGame] = sceneGame_5::kBestScoreEntry;
+        record()[recordSlot::currentGame] = sceneGame_5::kBestScoreEntry;
         record()[sceneGame_5::kBestScoreEntry] = 0;
         for (int k = 16694; k <= 16699; ++k) record()[k] = 0;
     }

@@ -8,7 +8,7 @@ using namespace tapRules;
 
 TEST(TapRules, WavesGrowByOneCircleEveryOtherWaveUpToTen) {
     const int cases[][2] = {{1, 2}, {2, 3}, {3, 3}, {4, 4}, {6, 5}, {15, 9}, {16, 10}, {17, 10}, {100, 10}};
-    for (const auto& c : cases) EXPECT_EQ(circlesInWave(c[0]), c[1]) << c[0];
+    for (const auto& c : cases) { EXPECT_EQ(circlesInWave(c[0]), c[1]) << c[0]; }
 }
 
 TEST(TapRules, TheClockLosesASecondEveryFifthWaveDownToTwo) {

@@ -44,7 +44,7 @@ TEST(DealLayoutTest, EveryLevelDealsItsCardsWhereTheyBelong) {
         EXPECT_EQ(positions.back(), c.last);
         // No two cards on one spot.
         for (std::size_t i = 0; i < positions.size(); ++i)
-            for (std::size_t j = i + 1; j < positions.size(); ++j) EXPECT_NE(positions[i], positions[j]);
+            for (std::size_t j = i + 1; j < positions.size(); ++j) { EXPECT_NE(positions[i], positions[j]); }
     }
 }
 

@@ -44,7 +44,7 @@ TEST(CupShuffle, ThreeCupStepsRearrangeTheCupsAsTheirRowSays) {
         const ShuffleStep& step = threeCupStep(c.r);
         EXPECT_EQ(after(step, 3), c.after) << "step " << c.r;
         EXPECT_EQ(step.arc(), c.arc) << "step " << c.r;
-        for (int i = 0; i < step.count; ++i) EXPECT_NE(step.moves[i].from, step.moves[i].to) << "step " << c.r;
+        for (int i = 0; i < step.count; ++i) { EXPECT_NE(step.moves[i].from, step.moves[i].to) << "step " << c.r; }
     }
     EXPECT_EQ(&threeCupStep(24), &threeCupStep(0));
     EXPECT_EQ(&threeCupStep(-1), &threeCupStep(0));

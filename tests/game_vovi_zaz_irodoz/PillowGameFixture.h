@@ -18,7 +18,6 @@ namespace pillow_test {
 
 class PillowGameTest : public testing_support::HeadlessGameTest {
 protected:
-    static constexpr int kCurrentGame = 17022;
     static constexpr int kBest = 16975;
     static constexpr int kCoins = 3;
     static constexpr int kLevel = 0;
@@ -29,7 +28,7 @@ protected:
 
     void SetUp() override {
         HeadlessGameTest::SetUp();
-        record()[kCurrentGame] = kBest;
+        record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
         record()[kCoins] = 0;
         record()[kLevel] = 1;

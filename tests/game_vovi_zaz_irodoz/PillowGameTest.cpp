@@ -30,7 +30,7 @@ const engine::Sprite* sprite(const engine::Node* node) { return dynamic_cast<con
 TEST_F(PillowGameTest, SetUpShowsTwoStacksTheirShadowsAndHoldsTheButtons) {
     sceneGame_11* game = open(3);
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(engine::AudioEngine::shared().wasStarted("sound/musicWallpaper.mp3"));
+    EXPECT_TRUE(engine::AudioEngine::getInstance()->wasStarted("sound/musicWallpaper.mp3"));
     EXPECT_EQ(game->secondsLeft, 60);
     EXPECT_EQ(game->timerLabel->getString(), "01 : 00");
     EXPECT_FLOAT_EQ(game->coinRate, 0.01f);
@@ -79,7 +79,7 @@ TEST_F(PillowGameTest, SetUpShowsTwoStacksTheirShadowsAndHoldsTheButtons) {
 TEST_F(PillowGameTest, AStackIsClearedPillowByPillowThenThePetLeavesAndTheNextSlidesIn) {
     for (int pillows : {0, 3, 10}) {
         SCOPED_TRACE(pillows);
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         sceneGame_11* game = play(pillows);
         ASSERT_NE(game, nullptr);
         engine::RefPtr<engine::Node> pet = game->stackList[pillows];
@@ -133,7 +133,7 @@ TEST_F(PillowGameTest, AWrongPressEndsTheRoundAtOnceAndThePetTopples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         record()[kExp] = 0;
         sceneGame_11* game = play(c.pillows);
         ASSERT_NE(game, nullptr);

@@ -42,7 +42,7 @@ TEST(PillowRules, TheCountdownReadsInTwoDigitsAndStopsAtZero) {
     const std::pair<int, const char*> cases[] = {
         {59, "00 : 59"}, {10, "00 : 10"}, {9, "00 : 09"}, {1, "00 : 01"}, {0, "00 : 00"}, {-2, "00 : 00"},
     };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(pillowRules::countdownText(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases) { EXPECT_EQ(pillowRules::countdownText(seconds), text) << seconds; }
 }
 
 TEST(PillowRules, StacksStandInColumnsAndRiseByOnePillow) {

@@ -99,7 +99,7 @@ TEST_F(ClimbTest, TheRowsStayOneSpacingApartAsTheRunClimbs) {
     // Every landing meets the spring at its top: the pot's bottom is above it (by the last frame's
     // fall) as it lands, never inside the coil. Rows spaced by the platform's own y put the pot
     // 30..48 points deep into the springs from the sixth row on.
-    for (std::size_t i = 0; i < depths.size(); ++i) EXPECT_LT(depths[i], 3.0f) << "landing " << i;
+    for (std::size_t i = 0; i < depths.size(); ++i) { EXPECT_LT(depths[i], 3.0f) << "landing " << i; }
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 namespace jumper_test {
 
 constexpr int kBestHeight = 16973;
-constexpr int kCurrentGame = 17022;
 
 inline long& seed() {
     static long value = 9;
@@ -33,7 +32,7 @@ protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
         stageRandom::setAfterSeedHook([] { srand48(seed()); });
-        record()[kCurrentGame] = kBestHeight;
+        record()[recordSlot::currentGame] = kBestHeight;
         record()[kBestHeight] = 0;
         for (int k = 16718; k <= 16723; ++k) record()[k] = 0;
     }

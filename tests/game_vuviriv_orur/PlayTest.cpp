@@ -73,7 +73,7 @@ TEST_F(PlayTest, SetUpPutsTheGroundRowFiveRowsAndThePotUnderTheInstruction) {
     EXPECT_FALSE(g->gameRunning);
     EXPECT_TRUE(showsLabel(g, "Vuviriv Orur"));
     EXPECT_TRUE(showsLabel(g, "0 m"));
-    EXPECT_TRUE(engine::AudioEngine::shared().wasStarted("sound/musicHappyBee.mp3"));
+    EXPECT_TRUE(engine::AudioEngine::getInstance()->wasStarted("sound/musicHappyBee.mp3"));
     EXPECT_FLOAT_EQ(potX(g), 240);
     EXPECT_FLOAT_EQ(potY(g), 125.5f);
     EXPECT_TRUE(potBody(g)->IsFixedRotation());
@@ -222,7 +222,7 @@ TEST_F(PlayTest, ASuperFlightShakesThePotAndPaysForEveryPlatformLeavingTheBottom
     kavroPhysic* super = platformAt(g, superSpring, 240, 100);
     for (float line = 300; line <= 1000; line += 180) platformAt(g, normalSpring, 400, line);
     ASSERT_TRUE(dropOnto(g, super) == false && g->superFlight);
-    EXPECT_TRUE(engine::AudioEngine::shared().wasStarted("sound/sfxJumpingBaby_2.mp3"));
+    EXPECT_TRUE(engine::AudioEngine::getInstance()->wasStarted("sound/sfxJumpingBaby_2.mp3"));
     // The landing frame made the first of the 71 flight steps.
     int removalFrames = g->score / 10;
     int created = 0;

@@ -44,7 +44,7 @@ TEST(JumperRules, ATrapHurtsThornsUpBouncesUpsideDownAndLetsThroughWhileTurning)
         {3, TrapFace::letsThrough},   {177, TrapFace::letsThrough},   {183, TrapFace::letsThrough},
         {357, TrapFace::letsThrough}, {540, TrapFace::letsThrough},
     };
-    for (auto [angle, face] : cases) EXPECT_EQ(trapFace(angle), face) << "angle " << angle;
+    for (auto [angle, face] : cases) { EXPECT_EQ(trapFace(angle), face) << "angle " << angle; }
 }
 
 TEST(JumperRules, ARowLineLiesUnderEveryKindOfPlatform) {
@@ -61,7 +61,7 @@ TEST(JumperRules, ARowLineLiesUnderEveryKindOfPlatform) {
         {219.0f, 702, 187},          // a pressed trap
         {28.5f, 601, 7},             // the ground row
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(rowLineOf(c.y, c.tag), c.line) << "tag " << c.tag;
+    for (const Case& c : cases) { EXPECT_FLOAT_EQ(rowLineOf(c.y, c.tag), c.line) << "tag " << c.tag; }
 }
 
 TEST(JumperRules, HeightTiersAndExperience) {
@@ -96,7 +96,7 @@ TEST(JumperRules, TrapsGrowWithHeightAndRowsAlwaysKeepASafePlatform) {
         int kinds[5];
         drawRowKinds(500, kinds);
         EXPECT_NE(kinds[0], rotatingTrap);
-        for (int k = 1; k < 5; ++k) EXPECT_EQ(kinds[k], rotatingTrap);
+        for (int k = 1; k < 5; ++k) { EXPECT_EQ(kinds[k], rotatingTrap); }
     }
     // Every row holds a platform that is not a trap, at most one super spring, and at 0 m traps
     // are rare.

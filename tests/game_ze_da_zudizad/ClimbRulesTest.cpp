@@ -14,7 +14,7 @@ TEST(ClimbRules, TheCountdownShowsTwoDigitsAndNeverGoesBelowZero) {
     };
     const Case cases[] = {{60, "00 : 60"}, {59, "00 : 59"}, {10, "00 : 10"}, {9, "00 : 09"},
                           {1, "00 : 01"},  {0, "00 : 00"},  {-2, "00 : 00"}};
-    for (const Case& c : cases) EXPECT_EQ(timerText(c.seconds), c.text) << c.seconds;
+    for (const Case& c : cases) { EXPECT_EQ(timerText(c.seconds), c.text) << c.seconds; }
 }
 
 TEST(ClimbRules, TiersAndExperienceByScore) {
@@ -32,7 +32,7 @@ TEST(ClimbRules, TiersAndExperienceByScore) {
 
 TEST(ClimbRules, RocksAlternateSidesByTheirPlaceInTheList) {
     const float xs[] = {160, 338, 160, 338, 160, 338, 160, 338};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(rockX(i), xs[i]) << i;
+    for (int i = 0; i < 8; ++i) { EXPECT_EQ(rockX(i), xs[i]) << i; }
 }
 
 TEST(ClimbRules, TheGorillaPullsItselfUpOnceThenReachesHandOverHand) {

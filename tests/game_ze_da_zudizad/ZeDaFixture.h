@@ -16,7 +16,7 @@ protected:
 
     void SetUp() override {
         StageTest::SetUp();
-        record()[kCurrentGame] = kBest;
+        record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
         record()[0] = 1;
         record()[1] = 0;

@@ -26,7 +26,7 @@ TEST_F(RunnerTest, SetUpLaysTheRunSidewaysWithTheWheelsStill) {
     EXPECT_TRUE(g->landscape);
     EXPECT_TRUE(g->instructionShown);
     EXPECT_TRUE(showsLabel(g, "Zezu VAR"));
-    EXPECT_TRUE(engine::AudioEngine::shared().wasStarted("sound/musicCarefree.mp3"));
+    EXPECT_TRUE(engine::AudioEngine::getInstance()->wasStarted("sound/musicCarefree.mp3"));
     EXPECT_FLOAT_EQ(g->wagon->getPositionX(), 92);
     EXPECT_FLOAT_EQ(g->wagon->getPositionY(), 704);
     EXPECT_NEAR(g->wagon->getRotation(), 90, 0.01);
@@ -107,7 +107,7 @@ TEST_F(RunnerTest, WhatTheWagonMeetsInOneFrame) {
         record()[kExp] = 0;
         record()[kCoins] = 100;
         record()[kBest] = 0;
-        engine::AudioEngine::resetShared();
+        engine::AudioEngine::resetInstance();
         sceneGame_10* g = start();
         noGroups(g);
         for (int kind : c.kinds) place(g, kind, touchingY(g));
@@ -190,7 +190,7 @@ TEST_F(RunnerTest, TheFirstGroupComesAfter150Frames) {
     frames(1);
     EXPECT_EQ(logCount("rdObstacle"), 1);
     EXPECT_FALSE(g->obstacleGroupList.empty());
-    for (const auto& node : g->obstacleGroupList) EXPECT_LE(node->getPositionY(), -100 + 8.01f);
+    for (const auto& node : g->obstacleGroupList) { EXPECT_LE(node->getPositionY(), -100 + 8.01f); }
 }
 
 TEST_F(RunnerTest, PauseHoldsPlanesAndWheelsAndResumeSpinsTheWheelsOnlyOnTheRoad) {

@@ -26,14 +26,13 @@ constexpr int kExp = 1;
 constexpr int kCoins = 3;
 constexpr int kFun = 9;
 constexpr int kBest = 16974;
-constexpr int kCurrentGame = 17022;
 
 class RunnerTest : public testing_support::HeadlessGameTest {
 protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
         stageRandom::setAfterSeedHook([] { srand48(5); });
-        record()[kCurrentGame] = kBest;
+        record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
         record()[kLevel] = 1;
         record()[kExp] = 0;

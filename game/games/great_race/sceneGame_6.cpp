@@ -110,7 +110,7 @@ bool sceneGame_6::checkDirection(engine::Vec2 point) {
     return true;
 }
 
-void sceneGame_6::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void sceneGame_6::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     const engine::Vec2 p = staTouchLocation(touches);
     checkButton(p);
     if (gameRunning) {
@@ -123,13 +123,13 @@ void sceneGame_6::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (checkDirection(p)) Kavro::playSound(kBrakeSound);
 }
 
-void sceneGame_6::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
+void sceneGame_6::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
     const engine::Vec2 p = staTouchLocation(touches);
     checkButton(p);
     checkDirection(p);
 }
 
-void sceneGame_6::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_6::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     const engine::Vec2 p = staTouchLocation(touches);
     engine::Sprite* b = initButton(p);
     const int before = heldTouches;
@@ -154,7 +154,7 @@ void sceneGame_6::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     sideSpeed = 0;
 }
 
-void sceneGame_6::ccTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+void sceneGame_6::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
     initButton(staTouchLocation(touches));
     releaseTouches(touches);
 }

@@ -44,10 +44,10 @@ public:
     std::string className() const override { return "sceneGame_6"; }
     void onEnterTransitionDidFinish() override;
 
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
     void didAccelerate(const engine::Acceleration& reading) override;
 
     /// Every frame of a run.

@@ -73,15 +73,15 @@ void sceneGame_12::onEnterTransitionDidFinish() {
     Kavro::playMusic("sound/musicSomewhereSunny.mp3");
 }
 
-void sceneGame_12::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void sceneGame_12::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     checkButton(staTouchLocation(touches));
 }
 
-void sceneGame_12::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
+void sceneGame_12::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
     checkButton(staTouchLocation(touches));
 }
 
-void sceneGame_12::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_12::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     const engine::Vec2 p = staTouchLocation(touches);
     engine::Sprite* b = initButton(p);
     if (b && b == startButton.get()) {

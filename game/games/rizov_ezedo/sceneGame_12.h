@@ -34,9 +34,9 @@ public:
     std::string className() const override { return "sceneGame_12"; }
 
     void onEnterTransitionDidFinish() override;
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     /// The singer sings (unless still in its pose); in the player's turn the tap is judged.
     virtual void touchAnimals(int singerNumber);

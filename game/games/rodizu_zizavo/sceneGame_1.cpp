@@ -330,7 +330,7 @@ int sceneGame_1::swipeDirection(engine::Vec2 from, engine::Vec2 to) {
     return dy > 0 ? 0 : 2;
 }
 
-void sceneGame_1::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void sceneGame_1::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     const engine::Vec2 p = staTouchLocation(touches);
     engine::Sprite* b = checkButton(p);
     engine::log("touch began");
@@ -341,9 +341,9 @@ void sceneGame_1::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
     }
 }
 
-void sceneGame_1::ccTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_1::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_1::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_1::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     const engine::Vec2 p = staTouchLocation(touches);
     engine::Sprite* b = initButton(p);
     const bool swipe = swipeStarted_;
@@ -355,7 +355,7 @@ void sceneGame_1::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (direction >= 0) move(direction);
 }
 
-void sceneGame_1::ccTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+void sceneGame_1::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
     initButton(staTouchLocation(touches));
     swipeStarted_ = false;
 }

@@ -33,10 +33,10 @@ public:
     std::string className() const override { return "sceneGame_1"; }
     void onEnterTransitionDidFinish() override;
 
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     virtual void restartGame();
     /// A new board with two start tiles; play is live.

@@ -184,15 +184,15 @@ void sceneGame_2::editTimer() {
             engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.0f)));
 }
 
-void sceneGame_2::ccTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_2::onTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_2::ccTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_2::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_2::ccTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+void sceneGame_2::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
     initButton(staTouchLocation(touches));
 }
 
-void sceneGame_2::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_2::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* b = initButton(staTouchLocation(touches));
     if (flipState == 3 && gameRunning) {
         for (engine::Sprite* card : gameButtons)

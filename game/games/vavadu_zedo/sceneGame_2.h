@@ -33,11 +33,11 @@ public:
     std::string className() const override { return "sceneGame_2"; }
     void onEnterTransitionDidFinish() override;
 
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     /// Releases a pressed card, which would otherwise keep the raised z-order of an open one.
-    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     /// Deals the cards of `level` with a full clock.
     virtual void resetGame();

@@ -135,15 +135,15 @@ void sceneGame_7::keyBackClicked() {
     contentPause_.follow(*this);
 }
 
-void sceneGame_7::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void sceneGame_7::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     const Vec2 p = staTouchLocation(touches);
     engine::log("location touch %f, %f", p.x, p.y);
     checkButton(p);
 }
 
-void sceneGame_7::ccTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_7::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_7::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_7::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     Sprite* b = initButton(staTouchLocation(touches));
     if (b && (b == eggCup.get() || b == pacifierCup.get() || b == paperCup.get())) {
         if (canPick) pick(b);
@@ -156,7 +156,7 @@ void sceneGame_7::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     contentPause_.follow(*this);
 }
 
-void sceneGame_7::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+void sceneGame_7::onTouchesCancelled(const std::vector<engine::Touch*>&) {
     buttonGoNormal(selectedButton.get());
     selectedButton = nullptr;
 }

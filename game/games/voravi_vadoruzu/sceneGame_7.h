@@ -31,10 +31,10 @@ public:
     std::string className() const override { return "sceneGame_7"; }
     void onEnterTransitionDidFinish() override;
     void keyBackClicked() override;
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     // Operations in their slot order.
     /// The end of the first showing or of a reveal: the next round's shuffling.

@@ -111,15 +111,15 @@ void sceneGame_11::keyBackClicked() {
     syncButtonsWithPlay();
 }
 
-void sceneGame_11::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void sceneGame_11::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     checkButton(staTouchLocation(touches));
 }
 
-void sceneGame_11::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
+void sceneGame_11::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
     checkButton(staTouchLocation(touches));
 }
 
-void sceneGame_11::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_11::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* b = initButton(staTouchLocation(touches));
     dispatchFlowButton(b, &sceneGame_11::scene);
     syncButtonsWithPlay();

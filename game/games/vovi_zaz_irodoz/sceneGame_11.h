@@ -32,9 +32,9 @@ public:
 
     void onEnterTransitionDidFinish() override;
     void keyBackClicked() override;
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     /// A new stack in column 0 (front), 1 (waiting) or 2 (off screen, about to slide in): 0..10
     /// pillows with a dressed pet on top, appended to stackList.

@@ -113,22 +113,22 @@ void sceneGame_9::keyBackClicked() {
     followPauseScreen();
 }
 
-void sceneGame_9::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void sceneGame_9::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     const engine::Vec2 p = staTouchLocation(touches);
     checkButton(p);
     if (gameRunning) moveDir = p.x < 240 ? pushLeft : pushRight;
 }
 
-void sceneGame_9::ccTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_9::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_9::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_9::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     moveDir = noPush;
     engine::Sprite* b = initButton(staTouchLocation(touches));
     dispatchFlowButton(b, &sceneGame_9::scene);
     followPauseScreen();
 }
 
-void sceneGame_9::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+void sceneGame_9::onTouchesCancelled(const std::vector<engine::Touch*>&) {
     // A touch the system takes away lifts the finger: no push, no pressed button, no press.
     moveDir = noPush;
     buttonGoNormal(selectedButton.get());

@@ -33,10 +33,10 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked() override;
-    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     /// A platform of the kind (1 spring, 2 trap, 3 super spring) on the row line through point.
     void addPlatform(engine::Vec2 point, int kind);

@@ -145,11 +145,11 @@ void sceneGame_8::keyBackClicked() {
     contentPause_.follow(*this);
 }
 
-void sceneGame_8::ccTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_8::onTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_8::ccTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_8::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_8::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_8::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     Sprite* b = initButton(staTouchLocation(touches));
     const auto pressed = std::find_if(colourButtons.begin(), colourButtons.end(),
                                       [b](const engine::RefPtr<Sprite>& button) { return b && button.get() == b; });
@@ -165,7 +165,7 @@ void sceneGame_8::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     contentPause_.follow(*this);
 }
 
-void sceneGame_8::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+void sceneGame_8::onTouchesCancelled(const std::vector<engine::Touch*>&) {
     buttonGoNormal(selectedButton.get());
     selectedButton = nullptr;
 }

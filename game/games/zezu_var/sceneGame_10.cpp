@@ -142,11 +142,11 @@ void sceneGame_10::keyBackClicked() {
     followPauseScreen();
 }
 
-void sceneGame_10::ccTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_10::onTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_10::ccTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_10::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_10::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+void sceneGame_10::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* b = initButton(staTouchLocation(touches));
     const bool startPressed = b && b == startButton.get();
     if (dispatchFlowButton(b, &sceneGame_10::scene)) {
@@ -157,7 +157,7 @@ void sceneGame_10::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (!b && gameRunning && jumpCount <= 1) jump();
 }
 
-void sceneGame_10::ccTouchesCancelled(const std::vector<engine::Touch*>&) {
+void sceneGame_10::onTouchesCancelled(const std::vector<engine::Touch*>&) {
     // A touch the system takes away presses nothing and jumps nothing.
     buttonGoNormal(selectedButton.get());
     selectedButton = nullptr;
