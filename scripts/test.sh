@@ -19,3 +19,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 ctest --test-dir "$asan" --output-on-failure -j "$jobs"
+# Tests that passed only on the second run after the leak checker itself broke down (see
+# tests/RetryLeakCheckerFault.sh) are named here, so the breakdown is never silent.
+rerun=$(awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /^NOTE: the leak checker itself failed/ { print "   " name }' \
+  "$asan/Testing/Temporary/LastTest.log" | sort -u)
+if [[ -n "$rerun" ]]; then
+  echo "== passed on a second run after the leak checker itself broke down (not a leak):"
+  echo "$rerun"
+fi

@@ -12,7 +12,12 @@
 
 namespace engine {
 
-/// Prints the failed check to stderr and aborts.
-[[noreturn]] void assertFailed(const char* condition, const char* message, const char* file, int line);
+/// What a failed check does. The default prints the check to stderr and aborts; a test of the
+/// release fallback may install one that only counts (the caller's fallback then runs).
+using CheckFailureHandler = void (*)(const char* condition, const char* message, const char* file, int line);
+/// Installs a handler (nullptr: the default) and returns the one it replaces.
+CheckFailureHandler setCheckFailureHandler(CheckFailureHandler handler);
+
+void assertFailed(const char* condition, const char* message, const char* file, int line);
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/actions/Action.h"
+#include "engine/base/Assert.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Node.h"
@@ -53,6 +54,14 @@ public:
     CountingAction* reverse() const override { return create(duration_); }
     int updates = 0;
     float lastT = -1;
+};
+
+/// Counts the engine's failed checks instead of aborting, so that checked builds show the release
+/// fallback too.
+struct CountFailedChecks {
+    static inline int count = 0;
+    CheckFailureHandler previous = setCheckFailureHandler([](const char*, const char*, const char*, int) { ++count; });
+    ~CountFailedChecks() { setCheckFailureHandler(previous); }
 };
 
 class NodeTreeTest : public ::testing::Test {
@@ -115,6 +124,7 @@ TEST_F(NodeTreeTest, ChildByTagFindsTheFirstAndRemovalByTagDetaches) {
 }
 
 TEST_F(NodeTreeTest, AddingANodeThatHasAParentIsRefused) {
+    const CountFailedChecks checks;  // checked builds would stop at these programmer errors
     Node* a = Node::create();
     Node* b = Node::create();
     Node* child = Node::create();
