@@ -22,6 +22,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "Composition.h"
 #include "game/app/GameApp.h"
 #include "game/record/qwerty.h"
 #include "game/stage/SceneFactory.h"
@@ -77,7 +78,8 @@ void startGameServices() {
         AudioEngine::useRecordingBackend();
         host::installDesktopHost({data, true, {}});
         Director::getInstance()->setRenderer(&renderer());
-        // The game registers its scenes (the room and every game in this build) as it launches.
+        // The scenes (the room and every game in this build) are registered as the executable does.
+        composeGame(LaunchOptions{});
         static GameApp app;
         app.applicationDidFinishLaunching();
         return true;
