@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/record/RecordText.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 
 #include <benchmark/benchmark.h>
@@ -83,9 +84,9 @@ struct Saves {
     void save() {
         // A few numbers change between saves, as in play: the coins, the last minute seen, a need.
         ++round;
-        record->record[3] = 500 + round % 400;
+        record->record[recordSlot::coins] = 500 + round % 400;
         record->record[5] = 100000 + round;
-        record->record[6] = round % 100;
+        record->record[recordSlot::needFood] = round % 100;
         record->saveData();
         engine::Log::clear();
     }

@@ -11,6 +11,7 @@
 // (NAME is "room" or "game N"). A game that is not registered in this build is skipped.
 
 #include "PairedRuns.h"
+#include "game/record/RecordSlots.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/automation/EngineDriver.h"
@@ -53,7 +54,6 @@ std::vector<SceneEntry> defaultScenes() {
     return scenes;
 }
 
-constexpr int kCurrentGame = 17022;  // the record entry naming the game being played
 
 /// A new scene of the name, or nullptr when this build has none.
 Scene* makeScene(const std::string& name) {
@@ -61,7 +61,7 @@ Scene* makeScene(const std::string& name) {
     if (name.rfind("game ", 0) != 0) return nullptr;
     const int game = std::atoi(name.c_str() + 5);
     if (game < 1 || game > stageScenes::kGameCount) return nullptr;
-    qwerty::dataSet(kCurrentGame, stageScenes::kFirstBestScore + game - 1);
+    qwerty::dataSet(recordSlot::currentGame, stageScenes::kFirstBestScore + game - 1);
     return stageScenes::newGameScene(game);
 }
 

@@ -69,6 +69,8 @@ constexpr int lastPopupScan = 16963;
 
 /// Best score of mini-game 1..12; the index is the game's id.
 constexpr int bestScore = 16965;
+/// The best-score entry of mini-game `game` (1..12).
+constexpr int bestScoreOf(int game) { return bestScore + game - 1; }
 
 // Entries every load sets to 0.
 constexpr int transientSlot = 17015;

@@ -3,6 +3,7 @@
 // with fingers, tilts and the start of a run.
 
 #include "engine/input/Accelerometer.h"
+#include "game/record/RecordSlots.h"
 #include "game/games/great_race/sceneGame_6.h"
 #include "game_stage/StageFixture.h"
 
@@ -12,7 +13,7 @@ namespace race_test {
 
 class RaceTest : public stage_test::StageTest {
 protected:
-    static constexpr int kBest = 16970;
+    static constexpr int kBest = recordSlot::bestScoreOf(6);
 
     void SetUp() override {
         StageTest::SetUp();

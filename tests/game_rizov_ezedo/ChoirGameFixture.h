@@ -3,6 +3,7 @@
 // seeds itself), the record of a fresh player, and fingers on the singers and the pause controls.
 
 #include "engine/director/Director.h"
+#include "game/record/RecordSlots.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/rizov_ezedo/choirRules.h"
@@ -16,9 +17,7 @@ namespace choir_test {
 
 class ChoirGameTest : public testing_support::HeadlessGameTest {
 protected:
-    static constexpr int kBest = 16976;
-    static constexpr int kCoins = 3;
-    static constexpr int kExp = 1;
+    static constexpr int kBest = recordSlot::bestScoreOf(12);
     static constexpr int kFirstTier = 16670;
     static constexpr const char* kEndText = "Uh-oh you choose the wrong singer.";
 
@@ -28,9 +27,9 @@ protected:
         HeadlessGameTest::SetUp();
         record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
-        record()[kCoins] = 0;
+        record()[recordSlot::coins] = 0;
         record()[0] = 1;
-        record()[kExp] = 0;
+        record()[recordSlot::playerExp] = 0;
         for (int k = 16629; k <= 16963; ++k) record()[k] = 0;
         stageRandom::setAfterSeedHook([] { srand48(seed); });
     }

@@ -2,12 +2,13 @@
 // on the first touch that ends after the board locked (tiers, best score, coins, experience once).
 
 #include "BoardFixture.h"
+#include "game/record/RecordSlots.h"
 
 using namespace rodizu_test;
 
 namespace {
 
-constexpr int kBest = 16965;
+constexpr int kBest = recordSlot::bestScoreOf(1);
 
 struct SwipeCase {
     const char* name;

@@ -3,6 +3,7 @@
 // points, with helpers that find the dealt cards by their fish and turn them by touch.
 
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/games/vavadu_zedo/sceneGame_2.h"
 #include "game_stage/StageFixture.h"
 
@@ -13,7 +14,7 @@ namespace vavadu_test {
 
 class MemoryTest : public stage_test::StageTest {
 protected:
-    static constexpr int kBest = 16966;
+    static constexpr int kBest = recordSlot::bestScoreOf(2);
     /// Long enough for a card's whole turn (0.2 s + 0.2 s).
     static constexpr int kTurnFrames = 26;
 

@@ -3,6 +3,7 @@
 // it through touches: start, wait for the pick, tap a cup.
 
 #include "game/games/voravi_vadoruzu/sceneGame_7.h"
+#include "game/record/RecordSlots.h"
 #include "game_stage/StageFixture.h"
 
 #include <cstdlib>
@@ -11,7 +12,7 @@ namespace voravi_test {
 
 class VoraviTest : public stage_test::StageTest {
 protected:
-    static constexpr int kBest = 16971;
+    static constexpr int kBest = recordSlot::bestScoreOf(7);
 
     void SetUp() override {
         StageTest::SetUp();

@@ -3,6 +3,7 @@
 // seeds itself), the record of a fresh player, and fingers on the game's buttons.
 
 #include "engine/director/Director.h"
+#include "game/record/RecordSlots.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/menu/Menu.h"
 #include "engine/nodes/Scene.h"
@@ -18,10 +19,7 @@ namespace pillow_test {
 
 class PillowGameTest : public testing_support::HeadlessGameTest {
 protected:
-    static constexpr int kBest = 16975;
-    static constexpr int kCoins = 3;
-    static constexpr int kLevel = 0;
-    static constexpr int kExp = 1;
+    static constexpr int kBest = recordSlot::bestScoreOf(11);
     static constexpr int kFirstTier = 16730;
 
     static inline long seed = 1;
@@ -30,9 +28,9 @@ protected:
         HeadlessGameTest::SetUp();
         record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
-        record()[kCoins] = 0;
-        record()[kLevel] = 1;
-        record()[kExp] = 0;
+        record()[recordSlot::coins] = 0;
+        record()[recordSlot::playerLevel] = 1;
+        record()[recordSlot::playerExp] = 0;
         for (int k = 16629; k <= 16963; ++k) record()[k] = 0;
         stageRandom::setAfterSeedHook([] { srand48(seed); });
     }

@@ -4,6 +4,7 @@
 // the pot and read the platforms.
 
 #include "engine/director/Director.h"
+#include "game/record/RecordSlots.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
@@ -20,7 +21,7 @@
 
 namespace jumper_test {
 
-constexpr int kBestHeight = 16973;
+constexpr int kBestHeight = recordSlot::bestScoreOf(9);
 
 inline long& seed() {
     static long value = 9;

@@ -3,6 +3,7 @@
 // ending the run once, with one reward), and the pause holding everything still.
 
 #include "JumperFixture.h"
+#include "game/record/RecordSlots.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/label/LabelBMFont.h"
@@ -15,10 +16,6 @@ using namespace vuvirivRules;
 
 namespace {
 
-constexpr int kExp = 1;
-constexpr int kLevel = 0;
-constexpr int kCoins = 3;
-constexpr int kFun = 9;
 
 bool showsLabel(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::LabelBMFont*>(node); label && label->isVisible() && label->getString() == text)
@@ -32,10 +29,10 @@ class PlayTest : public JumperTest {
 protected:
     void SetUp() override {
         JumperTest::SetUp();
-        record()[kLevel] = 1;
-        record()[kExp] = 0;
-        record()[kCoins] = 100;
-        record()[kFun] = 20;
+        record()[recordSlot::playerLevel] = 1;
+        record()[recordSlot::playerExp] = 0;
+        record()[recordSlot::coins] = 100;
+        record()[recordSlot::needFun] = 20;
     }
 
     /// Removes every platform, so a test sets up only the ones it needs.
@@ -270,14 +267,14 @@ TEST_F(PlayTest, FallingOutEndsTheRunOnceWithBestScoreCoinsAndOneReward) {
     EXPECT_TRUE(g->runLost);
     EXPECT_EQ(soundCount("sound/sfxBabyJumpingJatuh.mp3"), 1);
     EXPECT_EQ(record()[kBestHeight], 1210);
-    EXPECT_EQ(record()[kCoins], 100 + static_cast<int>(1210 * 0.0188f));
-    EXPECT_EQ(record()[kFun], 100);
+    EXPECT_EQ(record()[recordSlot::coins], 100 + static_cast<int>(1210 * 0.0188f));
+    EXPECT_EQ(record()[recordSlot::needFun], 100);
     EXPECT_EQ(record()[16718], 1);
     EXPECT_EQ(record()[16719], 0);
-    EXPECT_EQ(record()[kExp], experienceFor(1210));
+    EXPECT_EQ(record()[recordSlot::playerExp], experienceFor(1210));
     EXPECT_TRUE(showsLabel(g, "Huwaaaa, Pomelin is falling!!"));
     frames(60);
-    EXPECT_EQ(record()[kExp], experienceFor(1210));
+    EXPECT_EQ(record()[recordSlot::playerExp], experienceFor(1210));
 }
 
 TEST_F(PlayTest, TwoThornsInOneStepHurtOnceEndOnceAndPayOnce) {
@@ -297,7 +294,7 @@ TEST_F(PlayTest, TwoThornsInOneStepHurtOnceEndOnceAndPayOnce) {
     seconds(3);
     EXPECT_TRUE(g->gameEnded);
     EXPECT_TRUE(showsLabel(g, "Ouch, That's Hurt!! "));
-    EXPECT_EQ(record()[kExp], experienceFor(300));
+    EXPECT_EQ(record()[recordSlot::playerExp], experienceFor(300));
     EXPECT_EQ(g->score, 300) << "nothing scores after the hit";
     EXPECT_EQ(spring->getTag(), 601) << "no bounce on the way down";
     (void)right;
@@ -316,7 +313,7 @@ TEST_F(PlayTest, PauseDuringTheThornFallHoldsItAndTheRunStillEndsOnce) {
     EXPECT_FALSE(g->gameRunning);
     seconds(3);
     EXPECT_TRUE(g->gameEnded);
-    EXPECT_EQ(record()[kExp], 1);  // getExp(0) gives its one point, once
+    EXPECT_EQ(record()[recordSlot::playerExp], 1);  // getExp(0) gives its one point, once
 }
 
 TEST_F(PlayTest, PauseStopsTrapsAndCloudsAndResumeRestartsThem) {

@@ -3,6 +3,7 @@
 // through touches: start, wait for go, press the right or a wrong colour.
 
 #include "game/games/ze_da_zudizad/ClimbRules.h"
+#include "game/record/RecordSlots.h"
 #include "game/games/ze_da_zudizad/sceneGame_8.h"
 #include "game_stage/StageFixture.h"
 
@@ -12,7 +13,7 @@ namespace zeda_test {
 
 class ZeDaTest : public stage_test::StageTest {
 protected:
-    static constexpr int kBest = 16972;
+    static constexpr int kBest = recordSlot::bestScoreOf(8);
 
     void SetUp() override {
         StageTest::SetUp();

@@ -3,6 +3,7 @@
 // Helpers start the round, tap, and put obstacles and stars where the test wants them.
 
 #include "engine/director/Director.h"
+#include "game/record/RecordSlots.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/label/LabelBMFont.h"
@@ -21,11 +22,7 @@
 
 namespace runner_test {
 
-constexpr int kLevel = 0;
-constexpr int kExp = 1;
-constexpr int kCoins = 3;
-constexpr int kFun = 9;
-constexpr int kBest = 16974;
+constexpr int kBest = recordSlot::bestScoreOf(10);
 
 class RunnerTest : public testing_support::HeadlessGameTest {
 protected:
@@ -34,10 +31,10 @@ protected:
         stageRandom::setAfterSeedHook([] { srand48(5); });
         record()[recordSlot::currentGame] = kBest;
         record()[kBest] = 0;
-        record()[kLevel] = 1;
-        record()[kExp] = 0;
-        record()[kCoins] = 100;
-        record()[kFun] = 20;
+        record()[recordSlot::playerLevel] = 1;
+        record()[recordSlot::playerExp] = 0;
+        record()[recordSlot::coins] = 100;
+        record()[recordSlot::needFun] = 20;
         for (int k = 16724; k <= 16729; ++k) record()[k] = 0;
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 // afterwards (two in one frame, or ones set moving again) change nothing.
 
 #include "engine/base/Ref.h"
+#include "game/record/RecordSlots.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelBMFont.h"
 #include "engine/menu/Menu.h"
@@ -31,7 +32,7 @@ public:
     static constexpr int kKeyDelete = 80;
     static constexpr int kKeyClear = 81;
     static constexpr int kKeyEnter = 82;
-    static constexpr int kBestScoreEntry = 16967;
+    static constexpr int kBestScoreEntry = recordSlot::bestScoreOf(3);
     static constexpr float kEndDelay = 0.9f;
 
     static sceneGame_3* create() { return engine::createObject<sceneGame_3>(); }

@@ -8,6 +8,7 @@
 // piece is never left hanging off its cell. A piece that is still sliding cannot be picked up.
 
 #include "engine/base/Ref.h"
+#include "game/record/RecordSlots.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelBMFont.h"
 #include "engine/nodes/Scene.h"
@@ -19,7 +20,7 @@
 
 class sceneGame_4 : public kavro_stage {
 public:
-    static constexpr int kBestScoreEntry = 16968;
+    static constexpr int kBestScoreEntry = recordSlot::bestScoreOf(4);
     static constexpr int kCheckTag = 21;
     static constexpr int kPieceCount = slideRules::kCells - 1;
 

@@ -9,6 +9,7 @@
 // each number label is a separate node in gameScreen tagged 11000 + the number.
 
 #include "engine/base/Ref.h"
+#include "game/record/RecordSlots.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelBMFont.h"
 #include "engine/nodes/Scene.h"
@@ -20,7 +21,7 @@
 
 class sceneGame_5 : public kavro_stage {
 public:
-    static constexpr int kBestScoreEntry = 16969;
+    static constexpr int kBestScoreEntry = recordSlot::bestScoreOf(5);
     static constexpr int kNumbers = 500;
     static constexpr int kCircleTagBase = 10000;
     static constexpr int kLabelTagBase = 11000;
