@@ -171,17 +171,17 @@ TEST_F(ChoirGameTest, TheFirstWrongSingerEndsTheGameOnceASecondLater) {
         EXPECT_TRUE(showsLabel(game->stage, kEndText));
         EXPECT_EQ(soundCount("sound/sfxWrongPacifier.mp3"), 1);
         EXPECT_EQ(record()[kBest], c.roundsWon > 1 ? c.roundsWon : 1);
-        EXPECT_EQ(record()[kCoins], static_cast<int>(c.roundsWon * 0.8f));
+        EXPECT_EQ(record()[recordSlot::coins], static_cast<int>(c.roundsWon * 0.8f));
 
         // After the end: no taps, no second end.
-        const int coins = record()[kCoins];
+        const int coins = record()[recordSlot::coins];
         for (int s = 1; s <= 4; ++s) tapSinger(*game, s);
         game->onGameOver();
         seconds(2);
         EXPECT_EQ(singerSounds(), sung);
         EXPECT_EQ(soundCount("sound/sfxWrongPacifier.mp3"), 1);
-        EXPECT_EQ(record()[kCoins], coins);
-        record()[kCoins] = 0;
+        EXPECT_EQ(record()[recordSlot::coins], coins);
+        record()[recordSlot::coins] = 0;
     }
 }
 
@@ -196,11 +196,11 @@ TEST_F(ChoirGameTest, ScoreSevenEarnsTheFirstTierAndItsExperience) {
     EXPECT_EQ(record()[kBest], 7);
     EXPECT_EQ(record()[kFirstTier], 1);
     EXPECT_EQ(record()[kFirstTier + 1], 0);
-    EXPECT_EQ(record()[kExp], 2);         // int(7 / 18 x 6)
-    EXPECT_EQ(record()[kCoins], 5);       // int(7 x 0.8)
+    EXPECT_EQ(record()[recordSlot::playerExp], 2);         // int(7 / 18 x 6)
+    EXPECT_EQ(record()[recordSlot::coins], 5);       // int(7 x 0.8)
     seconds(1.1f);                        // the popup pays the tier
     EXPECT_EQ(record()[kFirstTier], 2);
-    EXPECT_EQ(record()[kCoins], 5 + 50);
+    EXPECT_EQ(record()[recordSlot::coins], 5 + 50);
 }
 
 TEST_F(ChoirGameTest, EverySingerSingsWithItsPoseAndIsReadyAgainHalfASecondLater) {

@@ -134,7 +134,7 @@ TEST_F(PillowGameTest, AWrongPressEndsTheRoundAtOnceAndThePetTopples) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         engine::AudioEngine::resetInstance();
-        record()[kExp] = 0;
+        record()[recordSlot::playerExp] = 0;
         sceneGame_11* game = play(c.pillows);
         ASSERT_NE(game, nullptr);
         engine::RefPtr<engine::Node> pet = game->stackList[c.pillows];
@@ -147,14 +147,14 @@ TEST_F(PillowGameTest, AWrongPressEndsTheRoundAtOnceAndThePetTopples) {
         EXPECT_FALSE(game->buttonMenu->isEnabled());
 
         // Nothing after the end: no press, no second end from the clock in the same frame.
-        const int exp = record()[kExp];
+        const int exp = record()[recordSlot::playerExp];
         pressBaby(*game);
         pressPillow(*game);
         game->loopTime(1);
         EXPECT_EQ(game->score, 10 * c.rightPresses);
         EXPECT_EQ(soundCount("sound/sfxGorillaWrong.mp3"), 1);
         EXPECT_EQ(soundCount("sound/sfxWrongPacifier.mp3"), 0);
-        EXPECT_EQ(record()[kExp], exp);
+        EXPECT_EQ(record()[recordSlot::playerExp], exp);
         seconds(0.3f);
         EXPECT_FLOAT_EQ(pet->getRotation(), -90);
     }
@@ -202,11 +202,11 @@ TEST_F(PillowGameTest, SixtySecondsOfPlayEndOnceWithBestScoreCoinsAndTiers) {
     EXPECT_TRUE(showsLabel(game->stage, "Time's UP !!"));
     EXPECT_EQ(soundCount("sound/sfxWrongPacifier.mp3"), 1);
     EXPECT_EQ(record()[kBest], 2450);
-    EXPECT_EQ(record()[kCoins], 24);  // int(2450 x 0.01)
+    EXPECT_EQ(record()[recordSlot::coins], 24);  // int(2450 x 0.01)
     EXPECT_EQ(record()[kFirstTier], 1);
     EXPECT_EQ(record()[kFirstTier + 1], 1);
     EXPECT_EQ(record()[kFirstTier + 2], 0);
-    EXPECT_EQ(record()[kExp], 4);  // int(2450 / 3350 x 6)
+    EXPECT_EQ(record()[recordSlot::playerExp], 4);  // int(2450 / 3350 x 6)
     EXPECT_EQ(record()[9], 100);
 
     pressBaby(*game);

@@ -104,8 +104,8 @@ TEST_F(RunnerTest, WhatTheWagonMeetsInOneFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        record()[kExp] = 0;
-        record()[kCoins] = 100;
+        record()[recordSlot::playerExp] = 0;
+        record()[recordSlot::coins] = 100;
         record()[kBest] = 0;
         engine::AudioEngine::resetInstance();
         sceneGame_10* g = start();
@@ -127,8 +127,8 @@ TEST_F(RunnerTest, WhatTheWagonMeetsInOneFrame) {
         EXPECT_TRUE(showsLabel(g, c.hitKind == poop ? "Oops you hit a Poopy" : "Boom, you hit a plane-ish."));
         seconds(3);
         EXPECT_EQ(record()[kBest], c.score);
-        EXPECT_EQ(record()[kCoins], 100 + static_cast<int>(c.score * 0.4f));
-        EXPECT_EQ(record()[kExp], 1) << "one reward";
+        EXPECT_EQ(record()[recordSlot::coins], 100 + static_cast<int>(c.score * 0.4f));
+        EXPECT_EQ(record()[recordSlot::playerExp], 1) << "one reward";
         EXPECT_EQ(g->score, c.score);
     }
 }
@@ -152,11 +152,11 @@ TEST_F(RunnerTest, AJumpClearsPoopAndARunOfStarsPaysItsCoins) {
     ASSERT_TRUE(g->crashed);
     seconds(2);
     EXPECT_EQ(record()[kBest], 72);
-    EXPECT_EQ(record()[kCoins], 100 + 28);
+    EXPECT_EQ(record()[recordSlot::coins], 100 + 28);
     EXPECT_EQ(record()[16724], 1);
     EXPECT_EQ(record()[16725], 0);
-    EXPECT_EQ(record()[kFun], 100);
-    EXPECT_EQ(record()[kExp], experienceFor(72));
+    EXPECT_EQ(record()[recordSlot::needFun], 100);
+    EXPECT_EQ(record()[recordSlot::playerExp], experienceFor(72));
 }
 
 TEST_F(RunnerTest, TheRunSpeedsUpWithTheScoreAndFromScore149AGroupComesEveryFrame) {
@@ -237,7 +237,7 @@ TEST_F(RunnerTest, PauseDuringTheCrashHoldsItAndTheRunStillEndsOnce) {
     seconds(2);
     EXPECT_TRUE(g->gameEnded);
     EXPECT_FLOAT_EQ(g->roadTiles[0]->getPositionY(), y);
-    EXPECT_EQ(record()[kExp], 1);
+    EXPECT_EQ(record()[recordSlot::playerExp], 1);
     EXPECT_EQ(soundCount("sound/sfxOtwHit.mp3"), 1);
 }
 
