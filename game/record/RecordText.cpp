@@ -45,12 +45,8 @@ void recordFromText(const std::string& text, int* record, int count) {
     const char* const end = p + text.size();
     for (int i = 0; i < count; ++i) {
         const char* separator = std::find(p, end, '|');
-        record[i] = fieldValue(p, separator).value_or(0);
-        if (separator == end) {
-            // The last field is read once and stands for every later entry.
-            std::fill(record + i + 1, record + count, record[i]);
-            return;
-        }
+        if (std::optional<int> value = fieldValue(p, separator)) record[i] = *value;
+        if (separator == end) return;
         p = separator + 1;
     }
 }

@@ -32,7 +32,9 @@ public:
     /// Writes the whole record under "saveData" and commits it, together with "thereSave", in one
     /// flush of the settings store.
     void saveData();
-    /// Reads the record back from "saveData" (field by field, damaged texts included).
+    /// Reads the record back from "saveData" (field by field, damaged texts included): entries the
+    /// text does not give as numbers keep the new player's values, and the result is held to the
+    /// ranges of its entries.
     void loadData();
 
     // Access. Indices are 0..19999: debug and sanitizer builds stop at any other with a message
@@ -101,4 +103,5 @@ protected:
 
 private:
     void fillNewRecord();
+    void loadText(const std::string& text);
 };

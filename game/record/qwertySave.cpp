@@ -5,8 +5,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/NewPlayerRecord.h"
+#include "game/record/RecordRanges.h"
 #include "game/record/RecordSlots.h"
 #include "game/record/RecordText.h"
+#include "game/services/Kavro.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 void qwerty::saveData() {
     std::string text = recordToText(record, kRecordSize);
@@ -22,6 +29,19 @@ void qwerty::saveData() {
 void qwerty::loadData() {
     std::string text = engine::SettingsStore::shared().getStringForKey("saveData");
     engine::log("loader %s", text.c_str());
+    loadText(text);
+}
+
+void qwerty::loadText(const std::string& text) {
+    // An entry the text does not give, or gives as no number, keeps the new player's value; the
+    // random slots take fixed values, so a load draws nothing from the random stream.
+    // A text without the minute last seen is seen now: the host is asked only then.
+    constexpr int kNoMinute = INT_MIN;
+    std::vector<int> newPlayer(kRecordSize, 0);
+    fillNewPlayerRecord(newPlayer.data(), NewPlayerDraws::fixed, kNoMinute);
+    std::copy(newPlayer.begin(), newPlayer.end(), record);
     recordFromText(text, record, kRecordSize);
+    if (record[recordSlot::lastSeenMinute] == kNoMinute) record[recordSlot::lastSeenMinute] = Kavro::getTimeNow();
+    clampLoadedRecord(record, newPlayer.data());
     for (int k = recordSlot::transientSlot; k <= recordSlot::lastTransientSlot; ++k) record[k] = 0;
 }

@@ -3,12 +3,16 @@
 #include "FreshRecord.h"
 
 #include "engine/storage/SettingsStore.h"
+#include "game/record/NewPlayerRecord.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/RecordText.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +94,13 @@ TEST_F(RecordCreation, FirstStartMakesTheNewPlayersRecordAndSavesIt) {
 TEST_F(RecordCreation, AStartWithASaveLoadsItAndClearsTheTransientSlots) {
     std::vector<int> saved(qwerty::kRecordSize);
     for (int i = 0; i < qwerty::kRecordSize; ++i) saved[i] = i % 7 == 0 ? -i : i;
+    // The slots with a range hold legal values, so nothing of this save is clamped.
+    std::fill(saved.begin(), saved.begin() + 110, 0);
+    fillNewPlayerRecord(saved.data(), NewPlayerDraws::fixed, 0);
+    saved[recordSlot::coins] = 123456;
+    saved[recordSlot::currentRoom] = 46;
+    saved[recordSlot::dirtClock] = -42;
+    saved[recordSlot::wornHat] = 6001;
     storeSave(recordToText(saved.data(), qwerty::kRecordSize));
     const int* r = start();
     for (int i = 0; i < qwerty::kRecordSize; ++i) {
@@ -101,18 +112,70 @@ TEST_F(RecordCreation, AStartWithASaveLoadsItAndClearsTheTransientSlots) {
     EXPECT_FALSE(engine::SettingsStore::shared().getBoolForKey("newUser_101"));
 }
 
-TEST_F(RecordCreation, TwoFieldsLoadTheFirstIntoEntryZeroAndTheLastIntoAllOthers) {
-    storeSave("5|7");
-    const int* r = start();
-    EXPECT_EQ(r[0], 5);
-    for (int i = 1; i < qwerty::kRecordSize; ++i) {
-        int expected = i == 17016 ? -1 : (i >= 17015 && i <= 17026) ? 0 : 7;
-        ASSERT_EQ(r[i], expected) << "entry " << i;
+TEST_F(RecordCreation, BadSaveTextsLoadTheNewPlayersValuesWhereTheyGiveNoNumber) {
+    std::vector<int> newPlayer(qwerty::kRecordSize, 0);
+    fillNewPlayerRecord(newPlayer.data(), NewPlayerDraws::fixed, 0);
+    for (int k = recordSlot::transientSlot; k <= recordSlot::lastTransientSlot; ++k) newPlayer[k] = 0;
+    newPlayer[recordSlot::previewItem] = -1;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<int, int>> entries;  // (index, value); every other entry: the new player's
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"garbage", "the cat sat on the keyboard", {}},
+        {"two fields", "5|7", {{0, 5}, {1, 7}}},
+        {"separators only", "|||||||", {}},
+        {"numbers among junk", "x|12|y|-|7", {{1, 12}, {4, 43}}},
+        {"all zeros", "0|0|0|0|0|0|0|0|0|0", {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 43}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}},
+        {"beyond every range", "-3|-1|0|-50|2147483647|0|101|-1|200|-2147483648",
+         {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 47}, {5, 0}, {6, 100}, {7, 0}, {8, 100}, {9, 0}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        storeSave(c.text);
+        const int* r = start();
+        std::vector<int> expected = newPlayer;
+        expected[recordSlot::lastSeenMinute] = r[recordSlot::lastSeenMinute];  // the host's minute now
+        for (const auto& [index, value] : c.entries) expected[index] = value;
+        for (int i = 0; i < qwerty::kRecordSize; ++i) ASSERT_EQ(r[i], expected[i]) << c.name << ": entry " << i;
+        fresh->release();
+        fresh = nullptr;
+        engine::SettingsStore::resetShared();
     }
 }
 
-TEST_F(RecordCreation, ASaveFlagWithoutTextGivesARecordOfZeros) {
-    storeSave("");
+TEST_F(RecordCreation, LoadedIdsOutsideTheirTablesTakeTheNewPlayersIds) {
+    struct Case {
+        int slot;
+        int saved;
+        int loads;
+    };
+    const Case cases[] = {
+        {recordSlot::selectedMilk, 0, -1},         {recordSlot::selectedPotion, 170, -1},
+        {recordSlot::soapColour, INT_MIN, 204},    {recordSlot::lampColour, 16610, 16567},
+        {recordSlot::showerColour, 0, 260},        {recordSlot::wornHair, 769, 805},
+        {recordSlot::wornTops, -1, 13975},         {recordSlot::wallColour + 4, 354, 312},
+        {recordSlot::floorPattern, INT_MAX, 506},  {recordSlot::drinkPace, 9, 4},
+        {recordSlot::sleepState, -2, 0},           {recordSlot::tutorialStep, 7, 2},
+        // Legal values load as they are.
+        {recordSlot::wornShoes, 4800, 4800},       {recordSlot::wallColour + 2, 350, 350},
+        {recordSlot::floorColour + 1, 505, 505},
+    };
+    std::vector<int> saved(qwerty::kRecordSize, 0);
+    fillNewPlayerRecord(saved.data(), NewPlayerDraws::fixed, 0);
+    for (const Case& c : cases) saved[c.slot] = c.saved;
+    storeSave(recordToText(saved.data(), qwerty::kRecordSize));
     const int* r = start();
-    for (int i = 0; i < qwerty::kRecordSize; ++i) ASSERT_EQ(r[i], i == 17016 ? -1 : 0) << "entry " << i;
+    for (const Case& c : cases) EXPECT_EQ(r[c.slot], c.loads) << "slot " << c.slot << " saved as " << c.saved;
+}
+
+TEST_F(RecordCreation, ALoadDrawsNothingFromTheRandomStream) {
+    storeSave("5|7");
+    srand48(99);
+    const long expected = lrand48();
+    srand48(99);
+    start();
+    EXPECT_EQ(lrand48(), expected);
 }
