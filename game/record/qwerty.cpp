@@ -22,20 +22,4 @@ qwerty* qwerty::sharedQwerty() {
     return instance;
 }
 
-void qwerty::createRecord() {
-    engine::SettingsStore& store = engine::SettingsStore::shared();
-    bool thereSave = store.getBoolForKey("thereSave");
-    std::fill(std::begin(record), std::end(record), 0);
-    if (thereSave) {
-        loadData();
-        store.setBoolForKey("newUser_102", true);
-    } else {
-        fillNewRecord();
-        saveData();
-        store.setBoolForKey("newUser_102", true);
-        store.setBoolForKey("newUser_101", true);
-    }
-    record[recordSlot::previewItem] = -1;
-}
-
 void qwerty::fillNewRecord() { fillNewPlayerRecord(record, NewPlayerDraws::random, Kavro::getTimeNow()); }
