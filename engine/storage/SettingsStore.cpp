@@ -296,8 +296,13 @@ std::string SettingsStore::getStringForKey(const std::string& key, const std::st
 }
 
 void SettingsStore::set(const std::string& key, Value value) {
-    values_[key] = value;
-    pending_[key] = std::move(value);
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;  // stored or pending already
+    if (found == values_.end())
+        values_.emplace(key, std::move(value));
+    else
+        found->second = std::move(value);
+    pending_.insert(key);
 }
 
 std::string SettingsStore::keepCopyAside() {
@@ -336,8 +341,9 @@ bool SettingsStore::flush() {
     bool ok = true;
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         sqlite3_stmt* s = insert_;
-        sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-        sqlite3_bind_int(s, 2, static_cast<int>(it->second.index()));
+        const Value& value = values_.at(*it);
+        sqlite3_bind_text(s, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
         std::visit(
             [s](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -349,10 +355,10 @@ bool SettingsStore::flush() {
                     sqlite3_bind_int(s, 3, static_cast<int>(v));
                 }
             },
-            it->second);
+            value);
         code = sqlite3_step(s);
         sqlite3_reset(s);
-        sqlite3_clear_bindings(s);  // the bound text belongs to pending_
+        sqlite3_clear_bindings(s);  // the bound text belongs to values_
         ok = code == SQLITE_DONE;
     }
     if (ok) code = run(commit_);

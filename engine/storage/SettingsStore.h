@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -51,6 +52,7 @@ public:
     void setIntegerForKey(const std::string& key, int value) { set(key, value); }
     void setFloatForKey(const std::string& key, float value) { set(key, value); }
     void setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+    void setStringForKey(const std::string& key, std::string&& value) { set(key, std::move(value)); }
     void set(const std::string& key, Value value);
 
     /// Commits every value set since the last flush in one transaction. False (and a log line) when
@@ -90,7 +92,8 @@ private:
     int lastError_ = 0;
     bool persistent_ = true;
     std::map<std::string, Value> values_;
-    std::map<std::string, Value> pending_;
+    /// The keys set since the last flush; their values are in values_.
+    std::set<std::string> pending_;
 };
 
 }  // namespace engine
