@@ -89,7 +89,9 @@ void addRecordCommands(ScriptRunner& runner, CommandContext& context) {
         int k = recordIndex(line, 1);
         int v = line.intArg(3);
         qwerty::dataSet(k, v);
-        qwerty::sharedQwerty()->saveData();
+        if (!qwerty::sharedQwerty()->saveData())
+            throw ScriptError("record[" + std::to_string(k) + "] = " + std::to_string(v) +
+                              " was set but not saved: the settings store refused the write");
     });
     runner.add("expect record", [](const ScriptLine& line) {
         line.requireWords(4, 4);

@@ -82,7 +82,7 @@ void SettingsStore::resetShared() { sharedStore().reset(); }
 
 SettingsStore::SettingsStore(const std::string& path) : path_(path) {
     if (openDatabase() && loadAll()) return;
-    if (isBrokenFile(lastError_)) {
+    if (standsInTheWay()) {
         moveAsideAndStartFresh();
     } else {
         // Not broken, only unreachable (locked, no permission): never touch the player's file.
@@ -145,7 +145,20 @@ bool SettingsStore::prepareStatements() {
            prepare("COMMIT", &commit_) && prepare("ROLLBACK", &rollback_);
 }
 
+bool SettingsStore::standsInTheWay() const {
+    // A directory or other non-file in the file's place; a file SQLite cannot read as a database;
+    // a database whose settings table has another shape (statements on it do not compile).
+    std::error_code error;
+    auto status = std::filesystem::symlink_status(path_, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return true;
+    if (!std::filesystem::exists(status)) return false;
+    int primary = lastError_ & 0xff;
+    return isBrokenFile(lastError_) || primary == SQLITE_ERROR || primary == SQLITE_MISMATCH ||
+           primary == SQLITE_SCHEMA || primary == SQLITE_FORMAT;
+}
+
 void SettingsStore::openInMemory() {
+    persistent_ = false;
     closeDatabase();
     sqlite3_open(":memory:", &db_);
     createTable();
@@ -212,7 +225,7 @@ void SettingsStore::moveAsideAndStartFresh() {
     values_.clear();
     std::error_code error;
     // The files move while the connection is still open: closing it would delete the log.
-    if (std::filesystem::exists(path_, error)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(path_, error))) {
         std::string aside = freeBrokenName(path_);
         std::filesystem::rename(path_, aside, error);
         if (error) {
@@ -230,8 +243,8 @@ void SettingsStore::moveAsideAndStartFresh() {
         }
         closeDatabase();
         movedAside_ = aside;
-        log("settings store \"%s\" is not a readable database: moved aside to \"%s\", starting a fresh store",
-            path_.c_str(), aside.c_str());
+        log("settings store \"%s\" is not a usable database (%s): moved aside to \"%s\", starting a fresh store",
+            path_.c_str(), sqlite3_errstr(lastError_), aside.c_str());
     }
     closeDatabase();
     if (!openDatabase()) {
@@ -283,12 +296,39 @@ std::string SettingsStore::getStringForKey(const std::string& key, const std::st
 }
 
 void SettingsStore::set(const std::string& key, Value value) {
-    values_[key] = value;
-    pending_[key] = std::move(value);
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;  // stored or pending already
+    if (found == values_.end())
+        values_.emplace(key, std::move(value));
+    else
+        found->second = std::move(value);
+    pending_.insert(key);
+}
+
+std::string SettingsStore::keepCopyAside() {
+    if (!persistent_) return "";
+    std::error_code error;
+    const std::string aside = freeBrokenName(path_);
+    std::filesystem::copy_file(path_, aside, error);
+    for (const char* suffix : kCompanionSuffixes) {
+        if (error) break;
+        if (std::filesystem::exists(path_ + suffix, error))
+            std::filesystem::copy_file(path_ + suffix, aside + suffix, error);
+    }
+    if (error) {
+        log("settings store \"%s\": no copy could be kept aside (%s)", path_.c_str(), error.message().c_str());
+        return "";
+    }
+    log("settings store \"%s\": a copy kept aside as \"%s\"", path_.c_str(), aside.c_str());
+    return aside;
 }
 
 bool SettingsStore::flush() {
     if (pending_.empty()) return true;
+    if (!persistent_) {
+        log("settings store: flush failed, the store \"%s\" is kept in memory only", path_.c_str());
+        return false;
+    }
     if (!begin_ || !insert_ || !commit_ || !rollback_) {
         log("settings store: flush failed, the store is not open");
         return false;
@@ -301,8 +341,9 @@ bool SettingsStore::flush() {
     bool ok = true;
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         sqlite3_stmt* s = insert_;
-        sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-        sqlite3_bind_int(s, 2, static_cast<int>(it->second.index()));
+        const Value& value = values_.at(*it);
+        sqlite3_bind_text(s, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
         std::visit(
             [s](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -314,10 +355,10 @@ bool SettingsStore::flush() {
                     sqlite3_bind_int(s, 3, static_cast<int>(v));
                 }
             },
-            it->second);
+            value);
         code = sqlite3_step(s);
         sqlite3_reset(s);
-        sqlite3_clear_bindings(s);  // the bound text belongs to pending_
+        sqlite3_clear_bindings(s);  // the bound text belongs to values_
         ok = code == SQLITE_DONE;
     }
     if (ok) code = run(commit_);

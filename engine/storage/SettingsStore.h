@@ -5,13 +5,16 @@
 // a flush that returned true is on disk. The database keeps a write-ahead log ("-wal", with its index
 // "-shm") synced at every commit: a flush appends only the pages it changed and syncs once. The log is
 // folded into the file at open and when it grows; SQLite replays a log left by a crash at open.
-// A file that is not a readable database is moved aside (never deleted) with its log files, and a
-// fresh store starts.
+// What stands in the store's place and cannot serve as the store (a file that is not a readable
+// database, a database of another shape, a directory) is moved aside (never deleted) with its log
+// files, and a fresh store starts. Only where no file can be written at all is the store kept in
+// memory: every flush then fails, so a caller never takes a value for saved when it is not.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -49,11 +52,18 @@ public:
     void setIntegerForKey(const std::string& key, int value) { set(key, value); }
     void setFloatForKey(const std::string& key, float value) { set(key, value); }
     void setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+    void setStringForKey(const std::string& key, std::string&& value) { set(key, std::move(value)); }
     void set(const std::string& key, Value value);
 
     /// Commits every value set since the last flush in one transaction. False (and a log line) when
-    /// the disk refuses; the values stay pending for the next flush.
+    /// the disk refuses or the store is kept in memory; the values stay pending for the next flush.
     bool flush();
+    /// False when no file could be opened and the values live in memory only.
+    bool persistent() const { return persistent_; }
+    /// Copies the database file as it is now (with its log) to a free "<file>.broken-<n>", for a
+    /// caller that found damage SQLite cannot see; the store itself goes on. The copy's path, or ""
+    /// when it could not be made (logged either way).
+    std::string keepCopyAside();
 
     const std::string& path() const { return path_; }
     /// Where a broken file was moved at open, or "" when the file was fine.
@@ -68,6 +78,7 @@ private:
     bool loadAll();
     void closeDatabase();
     void moveAsideAndStartFresh();
+    bool standsInTheWay() const;
     void moveAsideOrphanedLog();
 
     std::string path_;
@@ -79,8 +90,10 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     int lastError_ = 0;
+    bool persistent_ = true;
     std::map<std::string, Value> values_;
-    std::map<std::string, Value> pending_;
+    /// The keys set since the last flush; their values are in values_.
+    std::set<std::string> pending_;
 };
 
 }  // namespace engine

@@ -4,17 +4,35 @@
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <vector>
+
+namespace {
+
+/// Writes value in decimal at out and returns the end. Most entries are small counts and flags, so
+/// one-digit values take a path of their own.
+char* writeDecimal(char* out, int value) {
+    if (value >= 0 && value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    return std::to_chars(out, out + 11, value).ptr;
+}
+
+}  // namespace
 
 std::string recordToText(const int* record, int count) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(count) * 4);
-    char digits[16];
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) text += '|';
-        auto end = std::to_chars(digits, digits + sizeof digits, record[i]).ptr;
-        text.append(digits, end);
+    if (count <= 0) return {};
+    // At most 11 characters a number ("-2147483648") and a separator, written into a buffer kept
+    // from call to call (a fresh one would be cleared first), then copied out at their length.
+    thread_local std::vector<char> buffer;
+    buffer.resize(std::max(buffer.size(), static_cast<std::size_t>(count) * 12));
+    char* const begin = buffer.data();
+    char* out = writeDecimal(begin, record[0]);
+    for (int i = 1; i < count; ++i) {
+        *out++ = '|';
+        out = writeDecimal(out, record[i]);
     }
-    return text;
+    return std::string(begin, out);
 }
 
 namespace {
@@ -45,12 +63,8 @@ void recordFromText(const std::string& text, int* record, int count) {
     const char* const end = p + text.size();
     for (int i = 0; i < count; ++i) {
         const char* separator = std::find(p, end, '|');
-        record[i] = fieldValue(p, separator).value_or(0);
-        if (separator == end) {
-            // The last field is read once and stands for every later entry.
-            std::fill(record + i + 1, record + count, record[i]);
-            return;
-        }
+        if (std::optional<int> value = fieldValue(p, separator)) record[i] = *value;
+        if (separator == end) return;
         p = separator + 1;
     }
 }

@@ -29,10 +29,15 @@ public:
     std::string className() const override { return "qwerty"; }
 
     // Persistence
-    /// Writes the whole record under "saveData" and commits it, together with "thereSave", in one
-    /// flush of the settings store.
-    void saveData();
-    /// Reads the record back from "saveData" (field by field, damaged texts included).
+    /// Writes the whole record under "saveData" and commits it, together with "thereSave" and the
+    /// text's check, in one flush of the settings store. True when the save is on disk; false (and
+    /// a log line) when the store refused it: the record stays as it is and the next save tries again.
+    bool saveData();
+    /// True once a save of this run was refused (the room tells the player).
+    static bool aSaveHasFailed();
+    /// Reads the record back from "saveData" (field by field, damaged texts included): entries the
+    /// text does not give as numbers keep the new player's values, and the result is held to the
+    /// ranges of its entries.
     void loadData();
 
     // Access. Indices are 0..19999: debug and sanitizer builds stop at any other with a message
@@ -96,9 +101,12 @@ public:
 protected:
     qwerty();
     /// The creation steps that sharedQwerty() runs once: load the saved record, or make the new
-    /// player's record and save it; nothing is tried on afterwards.
+    /// player's record and save it; nothing is tried on afterwards. A damaged save (a text that does
+    /// not match its check, a key of the wrong type, a store that could not be read) is copied
+    /// aside and the last good save loads in its place, else a new player's record starts.
     void createRecord();
 
 private:
     void fillNewRecord();
+    void loadSavedText(const std::string& text);
 };

@@ -3,6 +3,7 @@
 // the category's first id, and an item being tried on (previewItem) is shown in place of the worn one.
 
 #include "game/record/RecordSlots.h"
+#include "game/record/TintIndex.h"
 #include "game/record/qwerty.h"
 
 #include "engine/base/FileUtils.h"
@@ -71,8 +72,8 @@ engine::Sprite* styledItem(const Category& category, const char* baseFormat, con
                            engine::Vec2 overlayPosition) {
     int id = resolvedId(category);
     if (id == category.first) return nullptr;
-    int style = (id - category.first - 1) / 40 + 1;
-    int tint = (id - category.first - 1) % 40;
+    int style = styleIndex(id, category.first + 1) + 1;
+    int tint = tintIndex(id, category.first + 1);
     engine::Sprite* sprite = tinted(engine::Sprite::create(styleFile(baseFormat, style)), tint);
     addOverlay(sprite, styleFile(overlayFormat, style), overlayPosition);
     return sprite;
@@ -90,7 +91,7 @@ engine::Sprite* hairUnderHat(const std::string& file) {
     if (!hair) return nullptr;
     int hat = hatForHair();
     if (isPreviewed(kHair) || hat < 5573 || hat > 7972) return hair;
-    engine::Sprite* mask = engine::Sprite::create(styleFile("hair_mask/hair_mask_%d.png", (hat - 5573) / 40 + 1));
+    engine::Sprite* mask = engine::Sprite::create(styleFile("hair_mask/hair_mask_%d.png", styleIndex(hat, 5573) + 1));
     if (!mask) return hair;
     engine::Size size = mask->getContentSize();
     hair->setPosition(size.width / 2, size.height / 2);
@@ -107,17 +108,17 @@ engine::Sprite* hairUnderHat(const std::string& file) {
 
 engine::Sprite* qwerty::getEyes() {
     int id = resolvedId(kEyes);
-    return tinted(engine::Sprite::create("basic/eyes_1_1.png"), (id - 607) % 40);
+    return tinted(engine::Sprite::create("basic/eyes_1_1.png"), tintIndex(id, 607));
 }
 
 engine::Sprite* qwerty::getHair() {
     int id = resolvedId(kHair);
-    return tinted(hairUnderHat(styleFile("hair/hair_%d.png", (id - 770) / 40)), (id - 770) % 40);
+    return tinted(hairUnderHat(styleFile("hair/hair_%d.png", styleIndex(id, 770))), tintIndex(id, 770));
 }
 
 engine::Sprite* qwerty::getHairExtension() {
     int id = resolvedId(kHair);
-    std::string file = styleFile("hair/hair_%d_ext.png", (id - 770) / 40);
+    std::string file = styleFile("hair/hair_%d_ext.png", styleIndex(id, 770));
     if (!engine::FileUtils::exists(file)) return nullptr;
     return hairUnderHat(file);
 }
@@ -125,14 +126,14 @@ engine::Sprite* qwerty::getHairExtension() {
 engine::Sprite* qwerty::getClothes() {
     int id = resolvedId(kClothes);
     if (id == 648) return engine::Sprite::create("body/body_0.png");
-    return tinted(engine::Sprite::create("body/body_1.png"), (id - 649) % 40);
+    return tinted(engine::Sprite::create("body/body_1.png"), tintIndex(id, 649));
 }
 
 engine::Sprite* qwerty::getHand() {
     int id = resolvedId(kClothes);
     if (id == 648) return engine::Sprite::create("hand/hand_0.png");
     int style = id <= 688 ? 1 : 2;
-    engine::Sprite* hand = tinted(engine::Sprite::create(styleFile("hand/hand_%d.png", style)), (id - 649) % 40);
+    engine::Sprite* hand = tinted(engine::Sprite::create(styleFile("hand/hand_%d.png", style)), tintIndex(id, 649));
     addOverlay(hand, styleFile("hand/hand_%d_ext.png", style), {33.5f, 37});
     return hand;
 }
@@ -140,7 +141,7 @@ engine::Sprite* qwerty::getHand() {
 engine::Sprite* qwerty::getPants() {
     int id = resolvedId(kPants);
     if (id == 729) return engine::Sprite::create("lowerBody/lowerBody_0.png");
-    return tinted(engine::Sprite::create("lowerBody/lowerBody_1.png"), (id - 730) % 40);
+    return tinted(engine::Sprite::create("lowerBody/lowerBody_1.png"), tintIndex(id, 730));
 }
 
 engine::Sprite* qwerty::getShoes() {

@@ -12,6 +12,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/TextureCache.h"
 #include "game/record/RecordSlots.h"
+#include "game/record/TintIndex.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
 #include "game/services/Kavro.h"
@@ -250,7 +251,7 @@ void CareActions::scrubPomel(engine::Vec2 finger) {
     engine::Sprite* bubble = room.addSprite("misc/bubble.png", finger.x + offsetX - 25, finger.y + offsetY - 20, 105);
     if (!bubble) return;
     bubble->setScale(scale);
-    bubble->setColor(qwerty::getColorOmi((record[recordSlot::soapColour] - 202) % 40));
+    bubble->setColor(qwerty::getColorOmi(tintIndex(record[recordSlot::soapColour], 202)));
     engine::BezierConfig path;
     path.controlPoint1 = engine::Vec2(Kavro::randomKavro(-100, 100), Kavro::randomKavro(0, 100));
     path.controlPoint2 = engine::Vec2(Kavro::randomKavro(-100, 100), Kavro::randomKavro(75, 150));

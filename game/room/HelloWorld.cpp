@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
+#include "game/room/SaveNotice.h"
 #include "game/services/Kavro.h"
 #include "game/services/SlidingMenuGrid.h"
 
@@ -100,6 +101,7 @@ bool HelloWorld::init() {
     showAchievement();
 
     schedule("timerMinuteRefresh", [this](float dt) { timerMinuteRefresh(dt); }, 60.0f);
+    SaveNotice::watch(*this);
 
     if (record[recordSlot::backFromGame] == 1) {
         record[recordSlot::backFromGame] = 0;

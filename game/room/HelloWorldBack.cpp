@@ -1,4 +1,5 @@
-// The back key: it leaves the open menu, or saves the record and ends the game.
+// The back key: it leaves the open menu, or saves the record and ends the game (a game whose save
+// is refused stays open).
 
 #include "game/room/HelloWorld.h"
 
@@ -12,7 +13,7 @@ void HelloWorld::keyBackClicked() {
         closeMenus();
         return;
     }
-    qwerty::sharedQwerty()->saveData();
+    if (!qwerty::sharedQwerty()->saveData()) return;  // unsaved: the game stays open, the notice tells why
     engine::Director::getInstance()->end();
 }
 

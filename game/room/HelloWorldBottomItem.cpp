@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/label/LabelBMFont.h"
 #include "game/record/RecordSlots.h"
+#include "game/record/TintIndex.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -96,7 +97,7 @@ void HelloWorld::refreshBottomItem() {
             showItem("menu/items/lamp.png");
             addSpriteTarget(bottomItem, "menu/items/lamp_ext.png", 40.5f, 52.5f, 5);
             label("Lamp");
-            bottomItem->setColor(qwerty::getColorOmi((colour - 16560) % 40));
+            bottomItem->setColor(qwerty::getColorOmi(tintIndex(colour, 16560)));
             bounce = pet->pomelinSleepy() && record[recordSlot::sleepState] < 1;
             break;
         }
@@ -106,7 +107,7 @@ void HelloWorld::refreshBottomItem() {
             showItem("menu/items/soap.png");
             addSpriteTarget(bottomItem, "menu/items/soap_ext.png", 46, 34, 5);
             label("Soap");
-            bottomItem->setColor(qwerty::getColorOmi((colour - 202) % 40));
+            bottomItem->setColor(qwerty::getColorOmi(tintIndex(colour, 202)));
             bounce = record[recordSlot::dirtClock] >= 0;
             break;
         }

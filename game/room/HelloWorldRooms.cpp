@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/label/LabelBMFont.h"
 #include "game/record/RecordSlots.h"
+#include "game/record/TintIndex.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
@@ -26,10 +27,11 @@ void setLabel(engine::LabelBMFont* label, const char* text) {
 void HelloWorld::changeRoom(bool toLeft) {
     int* record = qwerty::sharedQwerty()->record;
     int& room = record[recordSlot::currentRoom];
+    // A room outside kitchen..bathroom (a damaged record) steps in from the end it is beyond.
     if (toLeft)
-        room = room == kKitchen ? kBathroom : room - 1;
+        room = room <= kKitchen || room > kBathroom ? kBathroom : room - 1;
     else
-        room = room == kBathroom ? kKitchen : room + 1;
+        room = room >= kBathroom || room < kKitchen ? kKitchen : room + 1;
 
     roomDecor_.slideOut(toLeft);
 
@@ -88,7 +90,7 @@ void HelloWorld::refreshRoom() {
         if (roomButton) {
             addSpriteTarget(roomButton, "menu/items/shower_ext.png", 37, 61.5f, 5);
             const int colour = qwerty::shownItem(253, 302, pet->record[recordSlot::showerColour]);
-            roomButton->setColor(qwerty::getColorOmi((colour - 253) % 40));
+            roomButton->setColor(qwerty::getColorOmi(tintIndex(colour, 253)));
             if (!careActions_.getFoamList().empty()) Kavro::bounceSprite(roomButton);
         }
     }

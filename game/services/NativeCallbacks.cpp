@@ -1,6 +1,7 @@
 #include "game/services/NativeCallbacks.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
@@ -46,6 +47,11 @@ extern "C" void Java_com_kavro_pomelin_Pomelin_doneBuy(void*, void*, const char*
 extern "C" void Java_com_kavro_pomelin_Pomelin_doneChangeImage(void*, void*, const char* path) {
     if (!path) {
         engine::log("doneChangeImage without a path");
+        return;
+    }
+    // A picture that cannot be shown (not an image, missing, too big) leaves the frame as it is.
+    if (!engine::TextureCache::getInstance()->addImage(path)) {
+        engine::log("doneChangeImage: \"%s\" cannot be shown, the frame keeps its picture", path);
         return;
     }
     Kavro::save("imgPhoto", path);

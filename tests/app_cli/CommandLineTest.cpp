@@ -17,8 +17,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult runGame(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+/// `shell` runs first in the game's shell (a limit, a trap).
+RunResult runGame(const std::string& arguments, const std::string& shell = "") {
+    const std::string command = shell + "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
                                 testing_support::binaryDir() + "/pomelin' --assets '" + testing_support::assetDir() +
                                 "' " + arguments + " 2>&1";
     RunResult result;
@@ -123,4 +124,23 @@ TEST(CommandLine, AWholeScriptRunsWithStatusZeroAndTheSettingIsPrinted) {
     RunResult result = runGame("--headless --seed 1 --script '" + script + "' --data-dir '" + dir + "/data'");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NE(result.output.find("k = 7\n"), std::string::npos) << result.output;
+}
+
+TEST(CommandLine, ASaveTheDiskRefusesFailsTheRecordCommand) {
+    const std::string dir = testing_support::freshTempDir("cli_full_disk");
+    const std::string data = " --data-dir '" + dir + "/data'";
+    const std::string start = writeScript(dir, "start.pomelin", "frames 1\n");
+    ASSERT_EQ(runGame("--headless --script '" + start + "'" + data).status, 0);
+
+    // A disk with no room left: no file may grow, and the signal that would say so is ignored,
+    // so every write fails as on a full disk.
+    const std::string set = writeScript(dir, "set.pomelin", "record 3 = 9999\n");
+    RunResult full = runGame("--headless --script '" + set + "'" + data, "trap '' XFSZ; ulimit -f 0; ");
+    EXPECT_EQ(full.status, 1) << full.output;
+    EXPECT_NE(full.output.find(set + ":1: record[3] = 9999 was set but not saved: the settings store refused the write"),
+              std::string::npos) << full.output;
+
+    const std::string check = writeScript(dir, "check.pomelin", "expect record 3 500\n");
+    RunResult after = runGame("--headless --script '" + check + "'" + data);
+    EXPECT_EQ(after.status, 0) << "the refused save left the last one in place: " << after.output;
 }

@@ -1,13 +1,16 @@
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/CrashRounds.h"
+#include "support/FullDisk.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,4 +178,73 @@ TEST(SettingsStore, LogFilesGoWithTheirDatabase) {
     SettingsStore fresh(path);
     EXPECT_EQ(fresh.getIntegerForKey("coins"), 0) << "a deleted store came back from its log";
     EXPECT_TRUE(std::filesystem::exists(path + ".broken-2-wal"));
+}
+
+TEST(SettingsStore, WhatStandsInTheStoresPlaceIsMovedAsideAndAWorkingStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    auto database = [](const char* sql) {
+        return [sql](const std::string& path) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        };
+    };
+    const Case cases[] = {
+        {"a database of another schema", database("CREATE TABLE settings(name TEXT, value TEXT);"
+                                                  "INSERT INTO settings VALUES('coins', '5')")},
+        {"a settings view", database("CREATE TABLE t(x); CREATE VIEW settings AS SELECT x FROM t")},
+        {"a directory", [](const std::string& path) {
+             std::filesystem::create_directories(path + "/inside");
+             writeFile(path + "/inside/photo.png", "keep me");
+         }},
+        {"a text file", [](const std::string& path) { writeFile(path, "not a database at all"); }},
+    };
+    for (const Case& c : cases) {
+        const std::string path = testing_support::freshTempDir("store_in_the_way") + "/settings.db";
+        c.make(path);
+        {
+            SettingsStore store(path);
+            EXPECT_TRUE(store.persistent()) << c.name;
+            EXPECT_EQ(store.movedAsidePath(), path + ".broken-1") << c.name;
+            EXPECT_TRUE(std::filesystem::exists(path + ".broken-1")) << c.name << ": kept, not deleted";
+            store.setIntegerForKey("coins", 41);
+            EXPECT_TRUE(store.flush()) << c.name;
+        }
+        SettingsStore again(path);
+        EXPECT_EQ(again.getIntegerForKey("coins"), 41) << c.name;
+        EXPECT_EQ(again.movedAsidePath(), "") << c.name;
+    }
+}
+
+TEST(SettingsStore, WhereNothingCanBeWrittenEveryFlushFails) {
+    const std::string dir = testing_support::freshTempDir("store_nowhere");
+    writeFile(dir + "/data", "a file where the data directory should be");
+    engine::Log::clear();
+    SettingsStore store(dir + "/data/settings.db");
+    EXPECT_FALSE(store.persistent());
+    store.setIntegerForKey("coins", 7);
+    EXPECT_EQ(store.getIntegerForKey("coins"), 7) << "values are still seen in memory";
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush()) << "and stay unsaved";
+    EXPECT_EQ(readFile(dir + "/data"), "a file where the data directory should be");
+}
+
+TEST(SettingsStore, AFlushTheDiskRefusesFailsAndTheNextOneTriesAgain) {
+    const std::string path = testing_support::freshTempDir("store_full") + "/settings.db";
+    SettingsStore store(path);
+    store.setIntegerForKey("coins", 1);
+    ASSERT_TRUE(store.flush());
+    {
+        testing_support::FullDisk full;  // no file may grow
+        store.setIntegerForKey("coins", 9999);
+        store.setStringForKey("saveData", std::string(20000, '7'));
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(SettingsStore(path).getIntegerForKey("coins"), 1) << "nothing of the failed flush is on disk";
+    EXPECT_TRUE(store.flush()) << "the values were kept for the next flush";
+    EXPECT_EQ(SettingsStore(path).getIntegerForKey("coins"), 9999);
 }

@@ -2,13 +2,22 @@
 
 #include "FreshRecord.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/NewPlayerRecord.h"
+#include "game/record/RecordSlots.h"
 #include "game/record/RecordText.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,6 +37,12 @@ protected:
     const int* start() {
         fresh = new FreshRecord();
         return fresh->record;
+    }
+    /// The next start of the game over what is on disk now.
+    void restart() {
+        fresh->release();
+        engine::SettingsStore::resetShared();
+        start();
     }
     void storeSave(const std::string& text) {
         engine::SettingsStore& store = engine::SettingsStore::shared();
@@ -90,6 +105,13 @@ TEST_F(RecordCreation, FirstStartMakesTheNewPlayersRecordAndSavesIt) {
 TEST_F(RecordCreation, AStartWithASaveLoadsItAndClearsTheTransientSlots) {
     std::vector<int> saved(qwerty::kRecordSize);
     for (int i = 0; i < qwerty::kRecordSize; ++i) saved[i] = i % 7 == 0 ? -i : i;
+    // The slots with a range hold legal values, so nothing of this save is clamped.
+    std::fill(saved.begin(), saved.begin() + 110, 0);
+    fillNewPlayerRecord(saved.data(), NewPlayerDraws::fixed, 0);
+    saved[recordSlot::coins] = 123456;
+    saved[recordSlot::currentRoom] = 46;
+    saved[recordSlot::dirtClock] = -42;
+    saved[recordSlot::wornHat] = 6001;
     storeSave(recordToText(saved.data(), qwerty::kRecordSize));
     const int* r = start();
     for (int i = 0; i < qwerty::kRecordSize; ++i) {
@@ -101,18 +123,163 @@ TEST_F(RecordCreation, AStartWithASaveLoadsItAndClearsTheTransientSlots) {
     EXPECT_FALSE(engine::SettingsStore::shared().getBoolForKey("newUser_101"));
 }
 
-TEST_F(RecordCreation, TwoFieldsLoadTheFirstIntoEntryZeroAndTheLastIntoAllOthers) {
-    storeSave("5|7");
-    const int* r = start();
-    EXPECT_EQ(r[0], 5);
-    for (int i = 1; i < qwerty::kRecordSize; ++i) {
-        int expected = i == 17016 ? -1 : (i >= 17015 && i <= 17026) ? 0 : 7;
-        ASSERT_EQ(r[i], expected) << "entry " << i;
+TEST_F(RecordCreation, BadSaveTextsLoadTheNewPlayersValuesWhereTheyGiveNoNumber) {
+    std::vector<int> newPlayer(qwerty::kRecordSize, 0);
+    fillNewPlayerRecord(newPlayer.data(), NewPlayerDraws::fixed, 0);
+    for (int k = recordSlot::transientSlot; k <= recordSlot::lastTransientSlot; ++k) newPlayer[k] = 0;
+    newPlayer[recordSlot::previewItem] = -1;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<int, int>> entries;  // (index, value); every other entry: the new player's
+    };
+    const Case cases[] = {
+        {"garbage", "the cat sat on the keyboard", {}},
+        {"two fields", "5|7", {{0, 5}, {1, 7}}},
+        {"separators only", "|||||||", {}},
+        {"numbers among junk", "x|12|y|-|7", {{1, 12}, {4, 43}}},
+        {"all zeros", "0|0|0|0|0|0|0|0|0|0", {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 43}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}},
+        {"beyond every range", "-3|-1|0|-50|2147483647|0|101|-1|200|-2147483648",
+         {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 47}, {5, 0}, {6, 100}, {7, 0}, {8, 100}, {9, 0}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        storeSave(c.text);
+        const int* r = start();
+        std::vector<int> expected = newPlayer;
+        expected[recordSlot::lastSeenMinute] = r[recordSlot::lastSeenMinute];  // the host's minute now
+        for (const auto& [index, value] : c.entries) expected[index] = value;
+        for (int i = 0; i < qwerty::kRecordSize; ++i) ASSERT_EQ(r[i], expected[i]) << c.name << ": entry " << i;
+        fresh->release();
+        fresh = nullptr;
+        engine::SettingsStore::resetShared();
     }
 }
 
-TEST_F(RecordCreation, ASaveFlagWithoutTextGivesARecordOfZeros) {
-    storeSave("");
+TEST_F(RecordCreation, LoadedIdsOutsideTheirTablesTakeTheNewPlayersIds) {
+    struct Case {
+        int slot;
+        int saved;
+        int loads;
+    };
+    const Case cases[] = {
+        {recordSlot::selectedMilk, 0, -1},         {recordSlot::selectedPotion, 170, -1},
+        {recordSlot::soapColour, INT_MIN, 204},    {recordSlot::lampColour, 16610, 16567},
+        {recordSlot::showerColour, 0, 260},        {recordSlot::wornHair, 769, 805},
+        {recordSlot::wornTops, -1, 13975},         {recordSlot::wallColour + 4, 354, 312},
+        {recordSlot::floorPattern, INT_MAX, 506},  {recordSlot::drinkPace, 9, 4},
+        {recordSlot::sleepState, -2, 0},           {recordSlot::tutorialStep, 7, 2},
+        // Legal values load as they are.
+        {recordSlot::wornShoes, 4800, 4800},       {recordSlot::wallColour + 2, 350, 350},
+        {recordSlot::floorColour + 1, 505, 505},
+    };
+    std::vector<int> saved(qwerty::kRecordSize, 0);
+    fillNewPlayerRecord(saved.data(), NewPlayerDraws::fixed, 0);
+    for (const Case& c : cases) saved[c.slot] = c.saved;
+    storeSave(recordToText(saved.data(), qwerty::kRecordSize));
     const int* r = start();
-    for (int i = 0; i < qwerty::kRecordSize; ++i) ASSERT_EQ(r[i], i == 17016 ? -1 : 0) << "entry " << i;
+    for (const Case& c : cases) EXPECT_EQ(r[c.slot], c.loads) << "slot " << c.slot << " saved as " << c.saved;
+}
+
+TEST_F(RecordCreation, ALoadDrawsNothingFromTheRandomStream) {
+    storeSave("5|7");
+    srand48(99);
+    const long expected = lrand48();
+    srand48(99);
+    start();
+    EXPECT_EQ(lrand48(), expected);
+}
+
+namespace {
+
+/// Replaces every copy of `from` in the file by `to` (same length): damage SQLite cannot see.
+int damageBytes(const std::string& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    int copies = 0;
+    for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1), ++copies)
+        bytes.replace(at, to.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    return copies;
+}
+
+}  // namespace
+
+TEST_F(RecordCreation, ADamagedSaveIsKeptAsideAndTheLastGoodSaveComesBack) {
+    constexpr int kMarker = 123456789;  // an entry no other number in the store contains
+    enum class Keeps { lastGood, latest, newPlayer };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        Keeps loads;
+    };
+    auto set = [](const std::string& key, engine::SettingsStore::Value value) {
+        return [key, value](const std::string& file) {
+            engine::SettingsStore store(file);
+            store.set(key, value);
+            ASSERT_TRUE(store.flush());
+        };
+    };
+    const Case cases[] = {
+        {"bytes of the text changed", [](const std::string& file) {
+             ASSERT_GT(damageBytes(file, std::to_string(kMarker), "923456789"), 0);
+         }, Keeps::lastGood},
+        {"the text under an integer type", set("saveData", 5), Keeps::lastGood},
+        {"the check under an integer type", set("saveCheck", 5), Keeps::lastGood},
+        {"an empty text", set("saveData", std::string()), Keeps::lastGood},
+        {"the save flag as the text yes", set("thereSave", std::string("yes")), Keeps::latest},
+        {"the save flag as false", set("thereSave", false), Keeps::latest},
+        {"the file is not a database", [](const std::string& file) {
+             ASSERT_EQ(damageBytes(file, "SQLite format 3", "garbage-garbage"), 1);
+         }, Keeps::lastGood},
+        {"no last good save kept", [](const std::string& file) {
+             std::filesystem::remove(file + ".lastgood");
+             ASSERT_GT(damageBytes(file, std::to_string(kMarker), "923456789"), 0);
+         }, Keeps::newPlayer},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        int* r = const_cast<int*>(start());  // a first start; then a game played and saved
+        r[recordSlot::tutorialStep] = 2;
+        r[recordSlot::coins] = 777;
+        r[649] = 1;  // an owned outfit
+        r[5000] = kMarker;
+        ASSERT_TRUE(fresh->saveData());
+        restart();  // this start finds the save intact and keeps it as the last good one
+        ASSERT_EQ(fresh->record[recordSlot::coins], 777);
+        fresh->record[recordSlot::coins] = 888;
+        ASSERT_TRUE(fresh->saveData());
+        fresh->release();
+        fresh = nullptr;
+        engine::SettingsStore::resetShared();
+
+        c.damage(path);
+        engine::Log::clear();
+        const int* loaded = start();
+        const int coins = c.loads == Keeps::lastGood ? 777 : c.loads == Keeps::latest ? 888 : 500;
+        EXPECT_EQ(loaded[recordSlot::coins], coins) << c.name;
+        EXPECT_EQ(loaded[recordSlot::tutorialStep], c.loads == Keeps::newPlayer ? 0 : 2) << c.name;
+        EXPECT_EQ(loaded[649], c.loads == Keeps::newPlayer ? 0 : 1) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(path + ".broken-1")) << c.name << ": the damaged file is kept aside";
+        const auto& lines = engine::Log::lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("the saved record is damaged", 0) == 0;
+        })) << c.name;
+
+        // The store holds an intact save again: the next start loads it without a word.
+        restart();
+        EXPECT_EQ(fresh->record[recordSlot::coins], coins) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(path + ".broken-2")) << c.name;
+        fresh->release();
+        fresh = nullptr;
+        engine::SettingsStore::resetShared();
+    }
+}
+
+TEST_F(RecordCreation, ASaveWithoutACheckLoadsAsItIs) {
+    storeSave("5|7");  // written before saves had a check
+    const int* r = start();
+    EXPECT_EQ(r[0], 5);
+    EXPECT_FALSE(std::filesystem::exists(path + ".broken-1"));
 }

@@ -142,7 +142,7 @@ TEST(SaveCrash, ASaveKilledAtAnyMomentLeavesOneWholeSave) {
         EXPECT_EQ(r[3], 500);
     } else {
         EXPECT_EQ(saveNumberOf(r), *disk.save);
-        EXPECT_EQ(r[1], -(r[0] + 1));
+        EXPECT_EQ(r[1001], savedValue(*disk.save, 1001));  // an entry no range holds
     }
     start->release();
     engine::SettingsStore::resetShared();

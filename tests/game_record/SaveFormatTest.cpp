@@ -1,6 +1,7 @@
 #include "RecordFixture.h"
 
 #include "engine/base/Log.h"
+#include "game/record/NewPlayerRecord.h"
 #include "game/record/RecordText.h"
 
 #include <climits>
@@ -26,6 +27,7 @@ std::string fields(int count, const std::string& last = "") {
 TEST_F(RecordTest, TheWholeRecordSurvivesASaveAndALoad) {
     srand48(7);
     for (int i = 0; i < qwerty::kRecordSize; ++i) record[i] = static_cast<int>(mrand48());
+    fillNewPlayerRecord(record, NewPlayerDraws::fixed, 0);  // the entries with ranges hold legal values
     record[16] = -900;
     record[100] = INT_MIN;
     record[101] = INT_MAX;
@@ -66,20 +68,22 @@ TEST_F(RecordTest, TheTextHasOneSignedDecimalPerEntry) {
 }
 
 TEST(RecordText, DamagedTextsLoadFieldByField) {
+    // The record starts at 12345 everywhere: an entry without a number in its field keeps that.
+    constexpr int kept = 12345;
     struct Case {
         std::string text;
         std::vector<std::pair<int, int>> entries;  // (index, value)
     };
     const Case cases[] = {
-        {"", {{0, 0}, {1, 0}, {19999, 0}}},
-        {"5|7", {{0, 5}, {1, 7}, {2, 7}, {19999, 7}}},
-        {"1|2|3", {{0, 1}, {1, 2}, {2, 3}, {3, 3}, {19999, 3}}},
-        {"12abc|x|-3|", {{0, 12}, {1, 0}, {2, -3}, {3, 0}, {19999, 0}}},
-        {"|5", {{0, 0}, {1, 5}, {19999, 5}}},
-        {" 42|+7|--1|-|4 2", {{0, 42}, {1, 7}, {2, 0}, {3, 0}, {4, 4}, {19999, 4}}},
-        {"-0|00012|3.9", {{0, 0}, {1, 12}, {2, 3}, {19999, 3}}},
+        {"", {{0, kept}, {1, kept}, {19999, kept}}},
+        {"5|7", {{0, 5}, {1, 7}, {2, kept}, {19999, kept}}},
+        {"1|2|3", {{0, 1}, {1, 2}, {2, 3}, {3, kept}, {19999, kept}}},
+        {"12abc|x|-3|", {{0, 12}, {1, kept}, {2, -3}, {3, kept}, {19999, kept}}},
+        {"|5", {{0, kept}, {1, 5}, {2, kept}}},
+        {" 42|+7|--1|-|4 2", {{0, 42}, {1, 7}, {2, kept}, {3, kept}, {4, 4}, {5, kept}}},
+        {"-0|00012|3.9", {{0, 0}, {1, 12}, {2, 3}, {3, kept}}},
         {"2147483647|2147483648|-2147483648|-99999999999999999999|77",
-         {{0, INT_MAX}, {1, INT_MAX}, {2, INT_MIN}, {3, INT_MIN}, {4, 77}}},
+         {{0, INT_MAX}, {1, INT_MAX}, {2, INT_MIN}, {3, INT_MIN}, {4, 77}, {5, kept}}},
         {fields(19999, "77"), {{19998, 19998}, {19999, 77}}},
         {fields(20005, "9"), {{19998, 19998}, {19999, 19999}}},
     };
@@ -97,11 +101,13 @@ TEST(RecordText, OneHugeNumberLoadsInOnePass) {
     std::vector<int> record = loaded(text);
     EXPECT_EQ(record[0], 5);
     EXPECT_EQ(record[1], INT_MAX);
-    EXPECT_EQ(record[19999], INT_MAX);
+    EXPECT_EQ(record[19999], 12345);
 }
 
 TEST_F(RecordTest, LoadingClearsTheTransientSlots) {
-    engine::SettingsStore::shared().setStringForKey("saveData", "3|8");
+    std::vector<int> saved(qwerty::kRecordSize, 8);
+    saved[0] = 3;
+    engine::SettingsStore::shared().setStringForKey("saveData", recordToText(saved.data(), qwerty::kRecordSize));
     qwerty::sharedQwerty()->loadData();
     EXPECT_EQ(record[0], 3);
     EXPECT_EQ(record[17014], 8);

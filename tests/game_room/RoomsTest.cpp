@@ -8,6 +8,7 @@
 #include "game/services/Kavro.h"
 
 #include <SDL.h>
+#include <climits>
 #include <SDL_image.h>
 
 namespace room_test {
@@ -35,6 +36,38 @@ TEST_F(Rooms, TheArrowsWalkTheHouseRoundInBothDirections) {
         EXPECT_EQ(text(room->roomLabel), c.label) << c.from;
     }
     EXPECT_GT(soundCount("sound/sfxChangeRoom.mp3"), 0);
+}
+
+TEST_F(Rooms, ExtremeColoursAndRoomsOfADamagedRecordAreSafeArithmetic) {
+    // Under the sanitizers an overflow in a tint index or an arrow step stops the test.
+    const int extremes[] = {INT_MIN, INT_MIN + 1, -1, INT_MAX - 1, INT_MAX};
+    for (int value : extremes) {
+        for (int slot : {recordSlot::soapColour, recordSlot::lampColour, recordSlot::showerColour}) {
+            for (int shown : {HelloWorld::kBedroom, HelloWorld::kBathroom}) {
+                const int kept = record()[slot];
+                record()[slot] = value;
+                record()[recordSlot::currentRoom] = shown;
+                ASSERT_NE(openRoom(), nullptr) << slot << " = " << value;
+                record()[slot] = kept;
+            }
+        }
+    }
+    struct Step {
+        int from;
+        bool left;
+        int to;
+    };
+    const Step steps[] = {
+        {INT_MAX, false, 43}, {INT_MAX, true, 47}, {INT_MIN, false, 43}, {INT_MIN, true, 47},
+        {42, false, 43},      {48, true, 47},
+    };
+    for (const Step& step : steps) {
+        record()[recordSlot::currentRoom] = HelloWorld::kKitchen;
+        ASSERT_NE(openRoom(), nullptr);
+        record()[recordSlot::currentRoom] = step.from;
+        room->changeRoom(step.left);
+        EXPECT_EQ(record()[recordSlot::currentRoom], step.to) << step.from << (step.left ? " left" : " right");
+    }
 }
 
 TEST_F(Rooms, EveryRoomOffersItsBottomItem) {

@@ -6,7 +6,12 @@
 #include "game/services/NativeCallbacks.h"
 #include "game/services/RoomHooks.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <climits>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,12 +29,30 @@ protected:
         roomHooks().showDonePurchase = [](int pack) { packsShown.push_back(pack); };
         roomHooks().editUI = [] { ++topBarRefreshes; };
         roomHooks().timerRefreshRoom = [] { ++roomRebuilds; };
+        dir = testing_support::freshTempDir("picked_pictures");
     }
     void TearDown() override {
         roomHooks() = RoomHooks{};
         ServicesTest::TearDown();
     }
     static int& coins() { return qwerty::sharedQwerty()->record[3]; }
+
+    /// A real 32 x 24 PNG picture in the test's folder.
+    std::string writePicture(const std::string& name) const {
+        const std::string path = dir + "/" + name;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 24, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
+        EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+        SDL_FreeSurface(surface);
+        return path;
+    }
+    std::string writeFile(const std::string& name, const std::string& bytes) const {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::string dir;
 };
 
 }  // namespace
@@ -71,21 +94,50 @@ TEST_F(NativeCallbacksTest, CoinsStopAtTheLargestCountInsteadOfWrapping) {
 }
 
 TEST_F(NativeCallbacksTest, APickedPictureIsStoredFlushedAndTheRoomRebuilt) {
-    Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, "/home/player/Pictures/cat;1.png");
+    const std::string picture = writePicture("cat;1.png");
+    Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, picture.c_str());
     EXPECT_EQ(roomRebuilds, 1);
     engine::SettingsStore::resetShared();  // what is on disk
-    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), "/home/player/Pictures/cat;1.png");
+    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), picture);
 
     Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, nullptr);
     EXPECT_EQ(roomRebuilds, 1);
-    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), "/home/player/Pictures/cat;1.png");
+    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), picture);
+}
+
+TEST_F(NativeCallbacksTest, APictureThatCannotBeShownLeavesTheFrameOnItsPicture) {
+    const std::string kept = writePicture("kept.png");
+    Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, kept.c_str());
+    ASSERT_EQ(roomRebuilds, 1);
+    // A PNG header that claims 40000 x 40000 pixels, refused before any decoding.
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\x9c\x40\x08\x06\0\0\0\0\0\0\0", 33);
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"not a picture", writeFile("notes.png", "a shopping list, not a picture")},
+        {"an empty file", writeFile("empty.jpg", "")},
+        {"a missing file", dir + "/gone.png"},
+        {"a picture too big to decode", writeFile("huge.png", huge)},
+        {"a directory", dir},
+    };
+    for (const Case& c : cases) {
+        engine::Log::clear();
+        Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, c.path.c_str());
+        EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), kept) << c.name;
+        EXPECT_EQ(roomRebuilds, 1) << c.name;
+        EXPECT_TRUE(logged("doneChangeImage: \"" + c.path + "\" cannot be shown, the frame keeps its picture"))
+            << c.name;
+    }
 }
 
 TEST_F(NativeCallbacksTest, WithoutARoomTheCallbacksStillChangeTheRecord) {
     roomHooks() = RoomHooks{};
     coins() = 0;
+    const std::string picture = writePicture("p.png");
     Java_com_kavro_pomelin_Pomelin_doneBuy(nullptr, nullptr, "6000_coins");
-    Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, "p.png");
+    Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, picture.c_str());
     EXPECT_EQ(coins(), 6000);
-    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), "p.png");
+    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), picture);
 }
