@@ -5,10 +5,11 @@
 //
 // The state is split by owner into collaborators, each with one header, one source file and private
 // state: the pet's face (PetFace), the room's decor (RoomDecor), the care actions and need signs
-// (CareActions), the tap-or-drag gesture (DragGesture) and the top bar (TopBar). The room's named
-// operations stay here, many as forwards to their owner; the rest of the class is implemented by
-// concern in game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the
-// back key, dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
+// (CareActions), the tap-or-drag gesture (DragGesture), the top bar (TopBar) and the kitchen's
+// notepad (Notepad). The room's named operations stay here, many as forwards to their owner; the
+// rest of the class is implemented by concern in game/room/HelloWorldX.cpp: entry and layout, rooms,
+// bottom item, touches, taps, the back key, dressing and limbs, the menus, the notepad, the
+// tutorial, photos and purchases.
 //
 // Rooms are the values of currentRoom (recordSlot::currentRoom): 43 kitchen, 44 medic room,
 // 45 bedroom, 46 family room, 47 bathroom.
@@ -19,6 +20,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/room/CareActions.h"
 #include "game/room/DragGesture.h"
+#include "game/room/Notepad.h"
 #include "game/room/PetFace.h"
 #include "game/room/RoomDecor.h"
 #include "game/room/TopBar.h"
@@ -276,16 +278,6 @@ public:
     engine::RefPtr<engine::Sprite> closeButton;
     engine::RefPtr<engine::Sprite> menuBackButton;
 
-    // --- Notepad ------------------------------------------------------------------------------------
-    engine::RefPtr<engine::TextFieldTTF> notepadField;
-    engine::RefPtr<engine::Menu> notepadMenu;
-    engine::RefPtr<engine::LabelBMFont> notepadTitleLabel;
-    engine::RefPtr<engine::LabelBMFont> notepadContentLabel;
-    engine::RefPtr<engine::MenuItem> notepadTitleItem;
-    engine::RefPtr<engine::MenuItem> notepadContentItem;
-    engine::RefPtr<engine::Sprite> notepadCloseButton;
-    engine::RefPtr<engine::MenuItem> editingItem;
-
     // --- Tutorial -----------------------------------------------------------------------------------
     int tutorialStage = 0;
     engine::RefPtr<engine::Node> tutorialBubble;
@@ -324,6 +316,8 @@ public:
     RoomDecor& roomDecor() { return roomDecor_; }
     /// Feeding, medicine, washing, sleep and the need signs.
     CareActions& careActions() { return careActions_; }
+    /// The kitchen's notepad and its two texts.
+    Notepad& notepad() { return notepad_; }
 
 protected:
     HelloWorld() = default;
@@ -335,6 +329,7 @@ private:
     PetFace petFace_{*this};
     RoomDecor roomDecor_{*this};
     CareActions careActions_{*this};
+    Notepad notepad_{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).
