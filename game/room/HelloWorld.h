@@ -5,11 +5,11 @@
 //
 // The state is split by owner into collaborators, each with one header, one source file and private
 // state: the pet's face (PetFace), the room's decor (RoomDecor), the care actions and need signs
-// (CareActions), the tap-or-drag gesture (DragGesture), the top bar (TopBar) and the kitchen's
-// notepad (Notepad). The room's named operations stay here, many as forwards to their owner; the
-// rest of the class is implemented by concern in game/room/HelloWorldX.cpp: entry and layout, rooms,
-// bottom item, touches, taps, the back key, dressing and limbs, the menus, the notepad, the
-// tutorial, photos and purchases.
+// (CareActions), the tap-or-drag gesture (DragGesture), the top bar (TopBar), the kitchen's
+// notepad (Notepad) and the first-run tutorial (Tutorial). The room's named operations stay here,
+// many as forwards to their owner; the rest of the class is implemented by concern in
+// game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the back key,
+// dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
 //
 // Rooms are the values of currentRoom (recordSlot::currentRoom): 43 kitchen, 44 medic room,
 // 45 bedroom, 46 family room, 47 bathroom.
@@ -24,6 +24,7 @@
 #include "game/room/PetFace.h"
 #include "game/room/RoomDecor.h"
 #include "game/room/TopBar.h"
+#include "game/room/Tutorial.h"
 #include "game/stage/kavro_stage.h"
 
 #include <string>
@@ -278,11 +279,6 @@ public:
     engine::RefPtr<engine::Sprite> closeButton;
     engine::RefPtr<engine::Sprite> menuBackButton;
 
-    // --- Tutorial -----------------------------------------------------------------------------------
-    int tutorialStage = 0;
-    engine::RefPtr<engine::Node> tutorialBubble;
-    engine::RefPtr<engine::Sprite> tutorialHand;
-
     // --- Photos -------------------------------------------------------------------------------------
     engine::RefPtr<engine::RenderTexture> photoTexture;
     engine::RefPtr<engine::Sprite> savePhotoButton;
@@ -318,6 +314,8 @@ public:
     CareActions& careActions() { return careActions_; }
     /// The kitchen's notepad and its two texts.
     Notepad& notepad() { return notepad_; }
+    /// The first-run tutorial: its stage, bubble and hand, and the touch gate.
+    Tutorial& tutorial() { return tutorial_; }
 
 protected:
     HelloWorld() = default;
@@ -330,6 +328,7 @@ private:
     RoomDecor roomDecor_{*this};
     CareActions careActions_{*this};
     Notepad notepad_{*this};
+    Tutorial tutorial_{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).
