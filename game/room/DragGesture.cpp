@@ -15,14 +15,29 @@ bool DragGesture::follow(engine::Vec2 finger) {
 }
 
 bool DragGesture::drop() {
-    if (!dragging || !isPastTap()) return false;
+    if (!dragging) return false;
+    if (!isPastTap()) {
+        // A touch that picked the item up and ended as a tap is over: the item never moved, and
+        // only a new touch that starts on it may carry it.
+        release();
+        return false;
+    }
     dragging = false;
     if (draggedSprite) draggedSprite->setPosition(dragOrigin);
     return true;
 }
 
+void DragGesture::release() {
+    dragging = false;
+    draggedSprite = nullptr;
+}
+
 void DragGesture::putBack() {
-    if (!dragging || !isPastTap()) return;
+    if (!dragging) return;
+    if (!isPastTap()) {
+        release();
+        return;
+    }
     dragging = false;
     if (draggedSprite) draggedSprite->setPosition(dragOrigin);
     draggedSprite = nullptr;

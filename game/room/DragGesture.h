@@ -40,9 +40,10 @@ public:
     /// Moves the item in hand with the finger (only past a tap). True when an item moved.
     bool follow(engine::Vec2 finger);
     /// The end of a dragging touch: the item goes back to where it was picked up and true is
-    /// returned. A tap, or a touch without an item in hand, drops nothing (false).
+    /// returned. A tap, or a touch without an item in hand, drops nothing (false); a tap also
+    /// empties the hand, so the next touch carries nothing unless it starts on the item.
     bool drop();
-    /// Puts the item in hand back and empties the hand, after a real drag only.
+    /// Puts the item in hand back (after a real drag) and empties the hand.
     void putBack();
 
     bool isDragging() const { return dragging; }
@@ -50,6 +51,8 @@ public:
     int getMoveCount() const { return moveCount; }
 
 private:
+    void release();
+
     int moveCount = 0;
     bool dragging = false;
     bool itemDraggable = false;

@@ -61,17 +61,8 @@ bool HelloWorld::init() {
 
     roomShown = -1;
     roomLabel = nullptr;
-    lastMenu = -1;
-    storedPrevMenu = -1;
-    shopMode = false;
-    topBarMenu = false;
-    gridSpacing = engine::Vec2(150, 155);
-    gridPosition = engine::Vec2(90, 562);
-    gridColumns = 3;
-    gridRows = 4;
-    slideItems.clear();
-    pageDots.clear();
-    pageHistory.clear();
+    menus_.reset();
+    menuGrid_.setLayout(engine::Vec2(150, 155), engine::Vec2(90, 562), 3, 4);
     Kavro::stopMusic();
     engine::log("box 2d");
 

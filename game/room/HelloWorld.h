@@ -20,8 +20,11 @@
 #include "engine/nodes/Sprite.h"
 #include "game/room/CareActions.h"
 #include "game/room/DragGesture.h"
+#include "game/room/MenuGrid.h"
+#include "game/room/MenuNavigation.h"
 #include "game/room/Notepad.h"
 #include "game/room/PetFace.h"
+#include "game/room/PurchasePreview.h"
 #include "game/room/RoomDecor.h"
 #include "game/room/TopBar.h"
 #include "game/room/Tutorial.h"
@@ -216,6 +219,15 @@ public:
     void capturePhoto(bool premium);
     /// Writes photoTexture as the next numbered photo and tells the host the outcome.
     void savePhoto();
+    /// The photo pages' content, built by showMenu: the photo shop (270), the gallery (272, and
+    /// 274 for one photo) and the photo capture pages (314, 315).
+    void buildPhotoShopPage();
+    void buildGalleryPage(int id);
+    void buildSavePhotoPage(int id);
+    /// A tap on an element of a photo page; true when it was one.
+    bool photoElementTapped(engine::Sprite* e);
+    /// The photo pages' own buttons are forgotten when a page closes; the photo texture released.
+    void forgetPhotoPage();
 
     // --- Room members -------------------------------------------------------------------------------
     int roomShown = 0;
@@ -252,32 +264,6 @@ public:
 
     // --- Touches ------------------------------------------------------------------------------------
 
-    // --- Menus --------------------------------------------------------------------------------------
-    int currentMenu = 0;
-    int lastMenu = 0;
-    int backMenu = 0;
-    int storedPrevMenu = 0;
-    int savedPage = 0;
-    bool categoryMenu = false;
-    int currentPage = 0;
-    int pageCount = 0;
-    bool shopMode = false;
-    bool topBarMenu = false;
-    bool usableShop = false;
-    bool coinShop = false;
-    std::string menuTitle;
-    int itemCount = 0;
-    NodeList slideItems;
-    engine::RefPtr<SlidingMenuGrid> slideGrid;
-    SpriteList pageDots;
-    /// Nodes whose tag is the grid page to return to.
-    NodeList pageHistory;
-    engine::Vec2 gridSpacing;
-    engine::Vec2 gridPosition;
-    int gridColumns = 0;
-    int gridRows = 0;
-    engine::RefPtr<engine::Sprite> closeButton;
-    engine::RefPtr<engine::Sprite> menuBackButton;
 
     // --- Photos -------------------------------------------------------------------------------------
     engine::RefPtr<engine::RenderTexture> photoTexture;
@@ -285,20 +271,6 @@ public:
     engine::RefPtr<engine::Sprite> shareButton;
     engine::RefPtr<engine::Sprite> takePhotoButton;
     int galleryPhoto = 0;
-
-    // --- Purchases and previews ---------------------------------------------------------------------
-    int previewSlot = 0;
-    int rangeFirst = 0;
-    int rangeLast = 0;
-    engine::RefPtr<engine::Sprite> previewBack;
-    engine::RefPtr<engine::Sprite> previewClose;
-    engine::RefPtr<engine::Sprite> previewBuy;
-    engine::RefPtr<engine::Sprite> previewPrev;
-    engine::RefPtr<engine::Sprite> previewNext;
-    engine::RefPtr<engine::Sprite> notEnoughBack;
-    engine::RefPtr<engine::Sprite> notEnoughPlay;
-    engine::RefPtr<engine::Sprite> notEnoughCoins;
-    int badgeCount = 0;
 
     // --- Collaborators -------------------------------------------------------------------------------
     /// The touch in progress: tap, drag or swipe, and the item in hand (bottomItem, or in the
@@ -316,14 +288,53 @@ public:
     Notepad& notepad() { return notepad_; }
     /// The first-run tutorial: its stage, bubble and hand, and the touch gate.
     Tutorial& tutorial() { return tutorial_; }
+    /// Which menu page is up, its kind and the way back.
+    MenuNavigation& menus() { return menus_; }
+    const MenuNavigation& menus() const { return menus_; }
+    /// The page's paged grid and its dots.
+    MenuGrid& menuGrid() { return menuGrid_; }
+    const MenuGrid& menuGrid() const { return menuGrid_; }
+    /// The try-on of an item and the buttons of the preview and not-enough pages.
+    PurchasePreview& purchasePreview() { return preview_; }
 
 protected:
     HelloWorld() = default;
     ~HelloWorld() override;
 
 private:
+    /// The page table: builds the content of page id (title, back page, elements) on popup.
+    void buildPage(int id);
+    /// Builds the colour range first..last of a style page.
+    void buildColourPage(int first, int last, int removeId);
+    /// A tap on an element of a page that the page's current id decides (items, games, shops).
+    void pageItemTapped(int tag);
+    /// What a tap on a dressing or decorating item does: wear or use it when owned, else try it on.
+    void itemForSlotTapped(int slot, int tag);
+    /// A tap on one of the preview's or the not-enough page's buttons.
+    void previewButtonTapped(PurchasePreview::Button button);
+    /// A buy button of the food or medicine shop.
+    void buyUsable(int id);
+    /// A buy button of the coin page: asks the host for the pack.
+    void buyCoinPack(int id);
+    /// The shop rows' price and lock marks of an item at (x, y) of target.
+    void addPriceMarks(engine::Node* target, int id, float x, float y);
+    /// Marks an item as owned at (x, y) of target; it can no longer be tapped.
+    void addOwnedMarks(engine::Node* target, engine::Sprite* item, float x, float y);
+    /// Takes a sprite off the page's buttons.
+    void unregisterOverlay(engine::Sprite* sprite);
+    /// A sprite of the page registered as one of its buttons.
+    engine::Sprite* addPageButton(engine::Node* target, const char* image, float x, float y, int z);
+    /// The menu state reset and the room shown whole again once the page is gone: no page, no
+    /// preview, the pet and the room redrawn, the arrows back.
+    void restoreRoomAfterMenus();
+    /// Back to the grid page stored last in the history, after a page was rebuilt.
+    void restoreGridPage();
+
     DragGesture dragGesture_;
     TopBar topBar_;
+    MenuNavigation menus_;
+    MenuGrid menuGrid_;
+    PurchasePreview preview_;
     PetFace petFace_{*this};
     RoomDecor roomDecor_{*this};
     CareActions careActions_{*this};

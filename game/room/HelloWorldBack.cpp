@@ -18,18 +18,15 @@ void HelloWorld::keyBackClicked() {
 
 void HelloWorld::closeMenus() {
     Kavro::playSound("sound/sfxClose.mp3");
-    shopMode = false;
-    topBarMenu = false;
-    currentMenu = -1;
-    currentPage = 1;
-    lastMenu = -1;
-    storedPrevMenu = -1;
-    savedPage = -1;
+    restoreRoomAfterMenus();
+}
+
+void HelloWorld::restoreRoomAfterMenus() {
+    menus_.reset();
     qwerty::sharedQwerty()->record[recordSlot::previewItem] = -1;
     editPomel();
     refreshRoom();
     refreshBottomItem();
-    pageHistory.clear();
     if (leftArrow) leftArrow->setVisible(true);
     if (rightArrow) rightArrow->setVisible(true);
 }

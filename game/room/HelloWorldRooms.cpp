@@ -34,7 +34,7 @@ void HelloWorld::changeRoom(bool toLeft) {
     roomDecor_.slideOut(toLeft);
 
     goSleep(false);
-    lastMenu = -1;
+    menus_.setLast(MenuNavigation::kNone);
     refreshRoom();
     continueTutorial();
 }

@@ -43,13 +43,13 @@ void HelloWorld::zoneTapped(engine::Vec2 p) {
     if (notepad_.isOpen()) return;
     if (kCoinZone.containsPoint(p)) {
         Kavro::playSound(kClick);
-        shopMode = true;
+        menus_.setShopMode(true);
         showMenu(311);
         menuFadeIn();
     } else if (kBarsZone.containsPoint(p) || kLevelZone.containsPoint(p)) {
         Kavro::playSound(kClick);
-        shopMode = false;
-        topBarMenu = true;
+        menus_.setShopMode(false);
+        menus_.setTopBarMenu(true);
         showMenu(kBarsZone.containsPoint(p) ? 312 : 313);
         menuFadeIn();
     }
@@ -76,19 +76,19 @@ bool HelloWorld::roomElementTapped(engine::Sprite* e) {
         menuFadeIn();
     } else if (e == wallpaperButton.get()) {
         Kavro::playSound(kClick);
-        showMenu(isDecoratingPage(lastMenu) ? lastMenu : 240);
+        showMenu(isDecoratingPage(menus_.last()) ? menus_.last() : 240);
         menuFadeIn();
     } else if (e == shopButton.get()) {
         Kavro::playSound(kClick);
-        shopMode = true;
+        menus_.setShopMode(true);
         record[recordSlot::previewItem] = -1;
         showMenu(251);
         menuFadeIn();
     } else if (e == roomButton.get()) {
         Kavro::playSound(kClick);
         record[recordSlot::previewItem] = -1;
-        shopMode = false;
-        currentPage = 1;
+        menus_.setShopMode(false);
+        menus_.setCurrentPage(1);
         switch (record[recordSlot::currentRoom]) {
             case kKitchen: showMenu(0); break;
             case kMedicRoom: showMenu(4); break;

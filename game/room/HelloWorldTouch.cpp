@@ -35,7 +35,7 @@ void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* e = checkButton(p);
     dragGesture_.touchBegan();
     if (popupShown || !tutorialTouch(e)) return;
-    if (slideGrid) slideGrid->TouchBegan(p);
+    if (SlidingMenuGrid* grid = menuGrid_.grid()) grid->TouchBegan(p);
 
     const int room = record()[recordSlot::currentRoom];
     if (e && e == roomButton.get() && room == kBathroom && dragGesture_.canPickUp()) {
@@ -71,8 +71,8 @@ void HelloWorld::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
     if (popupShown || !tutorialTouch(e)) return;
 
     if (dragGesture_.isPastTap()) {
-        if (slideGrid) {
-            slideGrid->TouchMoved(p);
+        if (SlidingMenuGrid* grid = menuGrid_.grid()) {
+            grid->TouchMoved(p);
         } else if (dragGesture_.follow(p) && record()[recordSlot::currentRoom] == kBathroom) {
             engine::Sprite* held = dragGesture_.getDraggedSprite();
             if (held == roomButton.get()) {
@@ -96,12 +96,12 @@ void HelloWorld::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     unschedule("loopShower");
     animationPomelin(true);
 
-    if (dragGesture_.isPastTap() && slideGrid) {
+    if (SlidingMenuGrid* grid = menuGrid_.grid(); dragGesture_.isPastTap() && grid) {
         if (selectedButton) {
             buttonGoNormal(selectedButton);
             selectedButton = nullptr;
         }
-        slideGrid->TouchEnded(p);
+        grid->TouchEnded(p);
         refreshPageSlider();
         if (dragGesture_.isSwipe()) return;
     }

@@ -31,18 +31,28 @@ TEST_F(Touches, MilkFeedsOnlyWhenDroppedAtOrAboveTheLineAfterFiveMoves) {
         drag(kBottomItem, {240, c.dropY}, c.moves);
         EXPECT_EQ(record()[104], c.drinks ? 2 : 3) << c.moves << " moves to y " << c.dropY;
         EXPECT_EQ(room->bottomItem->getPosition(), origin) << "the bottle is back on the bar";
-        EXPECT_EQ(room->dragGesture().isDragging(), c.moves < 5) << "a tap leaves the drag standing";
+        EXPECT_FALSE(room->dragGesture().isDragging()) << "the touch is over, drag or tap";
     }
 }
 
-TEST_F(Touches, AShortTouchLeavesTheDragForTheNextLongOne) {
+TEST_F(Touches, AShortTouchOnTheBottleLeavesNothingForTheNextLongOne) {
     record()[104] = 3;
     ASSERT_NE(openRoom(), nullptr);
+    const engine::Vec2 origin = room->bottomItem->getPosition();
     drag(kBottomItem, kOnThePet, 2);
-    ASSERT_TRUE(room->dragGesture().isDragging());
-    ASSERT_EQ(room->dragGesture().getDraggedSprite(), room->bottomItem.get());
-    drag({100, 500}, {100, 560}, 6);  // anywhere: it moves the same bottle, and its end is the drop
     EXPECT_FALSE(room->dragGesture().isDragging());
+    EXPECT_EQ(room->dragGesture().getDraggedSprite(), nullptr);
+    // A long swipe elsewhere neither carries the bottle nor feeds the pet.
+    down({100, 500});
+    for (int i = 1; i <= 6; ++i) {
+        director()->stepFrame();
+        move({100, 500 + 10.0f * i});
+        EXPECT_EQ(room->bottomItem->getPosition(), origin);
+    }
+    up({100, 560});
+    EXPECT_EQ(record()[104], 3);
+    // Only a touch that starts on the bottle carries it.
+    drag(kBottomItem, kOnThePet, 6);
     EXPECT_EQ(record()[104], 2);
 }
 
