@@ -213,7 +213,9 @@ bool Tutorial::allows(engine::Sprite* e) const {
         case 6:
         case 9: return is(room.rightArrow);
         case 10: return is(room.roomButton);
-        case kLastStage: return e && e->getTag() > kGameIconTagsAbove;
+        // The games button too: the back key may have closed the games page, and the button is
+        // the only way back to it (while the page is up the room's buttons cannot be hit anyway).
+        case kLastStage: return (e && e->getTag() > kGameIconTagsAbove) || is(room.roomButton);
         default: return false;
     }
 }

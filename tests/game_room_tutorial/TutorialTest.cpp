@@ -214,6 +214,7 @@ TEST_F(TutorialTest, TheGamesButtonEndsTheRunAndTheNextRoomCongratulatesOnce) {
     EXPECT_FALSE(room->tutorialTouch(icon));
     EXPECT_FALSE(room->tutorialTouch(room->leftArrow));
     EXPECT_FALSE(room->tutorialTouch(nullptr));
+    EXPECT_TRUE(room->tutorialTouch(room->roomButton)) << "back to the games page after the back key closed it";
 
     openRoom();
     EXPECT_TRUE(room->popupShown);
