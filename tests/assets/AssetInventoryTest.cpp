@@ -56,6 +56,12 @@ const Family kFamilies[] = {
     {"hand/hand_%d_ext.png",                  1,    2,    true},
     {"wall/wall_pattern%d.png",               1,    8,    false},
     {"floor/floor_pattern%d.png",             1,    6,    false},
+    {"game_icon/game_%d.png",                 1,    12,   false},
+    {"menu/category/catShoes_%d.png",         1,    3,    false},
+    {"menu/color/color_%d.png",               1,    49,   false},
+    {"menu/floor/floor_%d.png",               1,    6,    false},
+    {"menu/wall/wall_%d.png",                 1,    8,    false},
+    {"achievement/category_achieve_game_%d.png", 1, 12,   false},
 };
 
 // The files the game's screens, games and sounds name directly.
