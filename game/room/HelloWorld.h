@@ -5,10 +5,11 @@
 //
 // The state is split by owner into collaborators, each with one header, one source file and private
 // state: the pet's face (PetFace), the room's decor (RoomDecor), the care actions and need signs
-// (CareActions), the tap-or-drag gesture (DragGesture) and the top bar (TopBar). The room's named
-// operations stay here, many as forwards to their owner; the rest of the class is implemented by
-// concern in game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the
-// back key, dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
+// (CareActions), the tap-or-drag gesture (DragGesture), the top bar (TopBar), the kitchen's
+// notepad (Notepad) and the first-run tutorial (Tutorial). The room's named operations stay here,
+// many as forwards to their owner; the rest of the class is implemented by concern in
+// game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the back key,
+// dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
 //
 // Rooms are the values of currentRoom (recordSlot::currentRoom): 43 kitchen, 44 medic room,
 // 45 bedroom, 46 family room, 47 bathroom.
@@ -21,10 +22,12 @@
 #include "game/room/DragGesture.h"
 #include "game/room/MenuGrid.h"
 #include "game/room/MenuNavigation.h"
+#include "game/room/Notepad.h"
 #include "game/room/PetFace.h"
 #include "game/room/PurchasePreview.h"
 #include "game/room/RoomDecor.h"
 #include "game/room/TopBar.h"
+#include "game/room/Tutorial.h"
 #include "game/stage/kavro_stage.h"
 
 #include <string>
@@ -261,20 +264,6 @@ public:
 
     // --- Touches ------------------------------------------------------------------------------------
 
-    // --- Notepad ------------------------------------------------------------------------------------
-    engine::RefPtr<engine::TextFieldTTF> notepadField;
-    engine::RefPtr<engine::Menu> notepadMenu;
-    engine::RefPtr<engine::LabelBMFont> notepadTitleLabel;
-    engine::RefPtr<engine::LabelBMFont> notepadContentLabel;
-    engine::RefPtr<engine::MenuItem> notepadTitleItem;
-    engine::RefPtr<engine::MenuItem> notepadContentItem;
-    engine::RefPtr<engine::Sprite> notepadCloseButton;
-    engine::RefPtr<engine::MenuItem> editingItem;
-
-    // --- Tutorial -----------------------------------------------------------------------------------
-    int tutorialStage = 0;
-    engine::RefPtr<engine::Node> tutorialBubble;
-    engine::RefPtr<engine::Sprite> tutorialHand;
 
     // --- Photos -------------------------------------------------------------------------------------
     engine::RefPtr<engine::RenderTexture> photoTexture;
@@ -295,6 +284,10 @@ public:
     RoomDecor& roomDecor() { return roomDecor_; }
     /// Feeding, medicine, washing, sleep and the need signs.
     CareActions& careActions() { return careActions_; }
+    /// The kitchen's notepad and its two texts.
+    Notepad& notepad() { return notepad_; }
+    /// The first-run tutorial: its stage, bubble and hand, and the touch gate.
+    Tutorial& tutorial() { return tutorial_; }
     /// Which menu page is up, its kind and the way back.
     MenuNavigation& menus() { return menus_; }
     const MenuNavigation& menus() const { return menus_; }
@@ -345,6 +338,8 @@ private:
     PetFace petFace_{*this};
     RoomDecor roomDecor_{*this};
     CareActions careActions_{*this};
+    Notepad notepad_{*this};
+    Tutorial tutorial_{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

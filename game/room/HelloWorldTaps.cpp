@@ -39,6 +39,8 @@ void HelloWorld::zoneTapped(engine::Vec2 p) {
             return;
         }
     }
+    // A page opened over the notepad would take its close button with it and leave it stuck open.
+    if (notepad_.isOpen()) return;
     if (kCoinZone.containsPoint(p)) {
         Kavro::playSound(kClick);
         menus_.setShopMode(true);
@@ -62,7 +64,7 @@ bool HelloWorld::roomElementTapped(engine::Sprite* e) {
     } else if (e == roomDecor_.getParts().notepadIcon.get()) {
         Kavro::playSound(kClick);
         showNotepad();
-    } else if (e == notepadCloseButton.get()) {
+    } else if (e && e == notepad_.getCloseButton()) {
         Kavro::playSound("sound/sfxClose.mp3");
         hideNotepad();
     } else if (e == leftArrow.get() || e == rightArrow.get()) {
