@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/services/Host.h"
 #include "game/services/NativeCallbacks.h"
@@ -178,6 +179,14 @@ void DesktopHost::dropFile(const std::string& path) {
         engine::log("host: \"%s\" is not a picture", path.c_str());
         return;
     }
+    // Only a picture the game can show is handed over: one that is damaged, missing or too large
+    // to decode leaves the frame as it is.
+    SDL_Surface* pixels = engine::Texture::decodeFile(path);
+    if (!pixels) {
+        engine::log("host: \"%s\" cannot be read as a picture (%s)", path.c_str(), SDL_GetError());
+        return;
+    }
+    SDL_FreeSurface(pixels);
     if (pictureChosen) pictureChosen(path);
 }
 

@@ -53,7 +53,8 @@ public:
     void shareImage(const std::string& fileName);
     void openLink(const std::string& link);
     void sendAnalyticGames(const std::string& name);
-    /// A picture dropped onto the window.
+    /// A picture dropped onto the window (or picked in the file chooser): handed to the game when
+    /// it can be decoded, else refused with one log line.
     void dropFile(const std::string& path);
 
 private:

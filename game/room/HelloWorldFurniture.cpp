@@ -2,7 +2,7 @@
 
 #include "game/room/HelloWorld.h"
 
-engine::Sprite* HelloWorld::makeFramedPhoto() { return roomDecor_.makeFramedPhoto(); }
+engine::Sprite* HelloWorld::makeFramedPhoto() { return RoomDecor::makeFramedPhoto(); }
 
 void HelloWorld::buildClock() { roomDecor_.showClock(); }
 

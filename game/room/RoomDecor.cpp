@@ -145,17 +145,11 @@ engine::Sprite* RoomDecor::makeFramedPhoto() {
     if (path.empty()) path = kDefaultPhoto;
     engine::log("imgPhotoName '%s'", path.c_str());
     engine::Sprite* photo = engine::Sprite::create(path);
-    if (!photo && !framedPicture.empty() && framedPicture != path) {
-        // The texture cache has named the picture that failed; the frame keeps what it showed.
-        path = framedPicture;
-        photo = engine::Sprite::create(path);
-    }
     if (!photo) {
         path = kDefaultPhoto;
         photo = engine::Sprite::create(path);
     }
     if (!photo) return nullptr;
-    framedPicture = path;
 
     const engine::Size size = photo->getContentSize();
     const float w = size.width, h = size.height;

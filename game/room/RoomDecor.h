@@ -8,8 +8,6 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 
-#include <string>
-
 class HelloWorld;
 
 class RoomDecor {
@@ -47,14 +45,11 @@ public:
     /// The clock hands from the host's time of day.
     void refreshClock();
     /// The framed picture, fitted into the 113 x 134 frame (never nullptr unless no image loads).
-    /// A chosen picture that cannot be read leaves the frame on the picture it showed (one log
-    /// line); with none shown yet, on the default picture.
-    engine::Sprite* makeFramedPhoto();
+    static engine::Sprite* makeFramedPhoto();
 
     const Parts& getParts() const { return parts; }
 
 private:
     HelloWorld& room;
     Parts parts;
-    std::string framedPicture;  // the path of the picture the frame showed last
 };
