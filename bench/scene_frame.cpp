@@ -9,6 +9,12 @@
 //
 // The scenes come from the table below, or from arguments --scene=NAME or --scene=NAME:LINE;LINE
 // (NAME is "room" or "game N"). A game that is not registered in this build is skipped.
+//
+// Two measurements of the room's menu pages come with the room (BM_RoomMenu):
+//   page_open  the frame in which the heaviest page opens (the 40 pants colours of the shop, each
+//              with its price marks) from the tap on its tile, against the steady room frame;
+//   swipe      a frame while a finger drags that page's grid sideways, against the same frame's
+//              draw calls sent straight to SDL.
 
 #include "PairedRuns.h"
 
@@ -189,6 +195,87 @@ void BM_SceneFrame(benchmark::State& state, const SceneEntry& entry) {
     director->reset();
 }
 
+/// Runs automation lines on the running scene (no timing of its own).
+void runLines(automation::ScriptRunner& runner, const std::string& lines) {
+    const automation::ScriptResult result = runner.runText(lines, "menu");
+    if (!result.ok) std::fprintf(stderr, "menu set-up: %s\n", result.error.c_str());
+}
+
+// The room's shop: the shop button, then the wardrobe; the pants tile opens the pants shop.
+constexpr const char* kToWardrobe = "tap 413 80\nwait 0.3\ntap 390 406\nwait 0.3";
+constexpr const char* kOpenPantsShop = "tap 240 95";
+
+void BM_RoomMenu_PageOpen(benchmark::State& state) {
+    startGameServices();
+    Director* director = Director::getInstance();
+    director->reset();
+    qwerty::dataSet(4, 45);          // the bedroom
+    qwerty::dataSet(16377, 2);       // the tutorial is done: the back key closes pages
+    RefPtr<Scene> scene = makeScene("room");
+    director->runWithScene(scene.get());
+    director->stepFrame();
+    automation::CommandContext context;
+    automation::connectToEngine(context, &renderer(), false);
+    automation::ScriptRunner runner;
+    automation::addSceneCommands(runner, context);
+    runLines(runner, std::string("wait 3\n") + kToWardrobe + "\n" + kOpenPantsShop + "\nwait 0.3");
+
+    bench_support::PairedRuns runs;
+    runs.add("steady_room", engineFrame);
+    runs.add("page_open", [&] {
+        runLines(runner, kOpenPantsShop);
+        engineFrame();
+    });
+    for (auto _ : state) {
+        runLines(runner, "key back\nwait 0.3");
+        double seconds = runs.roundOf(0);
+        runLines(runner, kToWardrobe);
+        seconds += runs.roundOf(1);
+        state.SetIterationTime(seconds);
+        runLines(runner, "wait 0.3");
+    }
+    runs.report(state);
+    director->reset();
+}
+
+void BM_RoomMenu_Swipe(benchmark::State& state) {
+    startGameServices();
+    Director* director = Director::getInstance();
+    director->reset();
+    qwerty::dataSet(4, 45);
+    qwerty::dataSet(16377, 2);
+    RefPtr<Scene> scene = makeScene("room");
+    director->runWithScene(scene.get());
+    director->stepFrame();
+    automation::CommandContext context;
+    automation::connectToEngine(context, &renderer(), false);
+    automation::ScriptRunner runner;
+    automation::addSceneCommands(runner, context);
+    runLines(runner, std::string("wait 3\n") + kToWardrobe + "\n" + kOpenPantsShop + "\nwait 0.3");
+    // A finger down on the grid and past the tap moves: from here every move drags the grid.
+    runLines(runner, "touch down 300 400\nframes 1\ntouch move 295 400\ntouch move 290 400\ntouch move 285 400\n"
+                     "touch move 280 400\ntouch move 275 400\nframes 1");
+    bool left = true;
+    const auto moveFinger = [&] {
+        runLines(runner, left ? "touch move 200 400" : "touch move 300 400");
+        left = !left;
+    };
+    moveFinger();
+    const RawFrame floor(captureFrame(true));
+
+    bench_support::PairedRuns runs;
+    runs.add("floor", [&] { floor.draw(); });
+    runs.add("swipe", [&] {
+        moveFinger();
+        engineFrame();
+    });
+    for (auto _ : state) state.SetIterationTime(runs.round());
+    runs.report(state);
+    state.counters["draw_calls"] = static_cast<double>(floor.drawCalls());
+    runLines(runner, "touch up 300 400");
+    director->reset();
+}
+
 std::vector<SceneEntry> scenesFromArguments(int& argc, char** argv) {
     std::vector<SceneEntry> scenes;
     int kept = 1;
@@ -234,6 +321,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
     }
+    benchmark::RegisterBenchmark("BM_RoomMenu/page_open", BM_RoomMenu_PageOpen)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark("BM_RoomMenu/swipe", BM_RoomMenu_Swipe)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -96,7 +96,7 @@ void HelloWorld::pageItemTapped(int t) {
         if (scene) {
             r[recordSlot::currentGame] = t;
             r[recordSlot::backFromGame] = 1;
-            Kavro::changeScene(scene, 0, 1.0f);
+            Kavro::changeScene(scene, Kavro::transitionFade, 1.0f);
         } else {
             engine::log("game screen NULL");
         }

@@ -56,6 +56,18 @@ const Family kFamilies[] = {
     {"hand/hand_%d_ext.png",                  1,    2,    true},
     {"wall/wall_pattern%d.png",               1,    8,    false},
     {"floor/floor_pattern%d.png",             1,    6,    false},
+    {"game_icon/game_%d.png",                 1,    12,   false},
+    {"achievement/category_achieve_game_%d.png", 1, 12,   false},
+    {"menu/color/color_%d.png",               1,    49,   false},
+    {"menu/wall/wall_%d.png",                 1,    8,    false},
+    {"menu/floor/floor_%d.png",               1,    6,    false},
+    {"menu/category/catShoes_%d.png",         1,    3,    false},
+    // The style tiles of the closet's paged categories (prefix + number).
+    {"menu/category/catHair_%d.png",          1,    33,   false},
+    {"menu/category/catHat_%d.png",           1,    21,   false},
+    {"menu/category/catGlasses_%d.png",       1,    11,   false},
+    {"menu/category/catTop_%d.png",           1,    10,   false},
+    {"menu/category/catFashion_%d.png",       1,    33,   false},
 };
 
 // The files the game's screens, games and sounds name directly.

@@ -3,6 +3,7 @@
 
 #include "RoomFixture.h"
 
+#include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "game/services/SlidingMenuGrid.h"
 
@@ -190,6 +191,88 @@ TEST_F(MenuPages, WidePageTitlesAreScaledTo290) {
         EXPECT_LE(label->getContentSize().width * label->getScaleX(), 290.5f);
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(MenuPages, AnEmptyFridgeOffersTheShopTileBouncingAndItLeadsToTheFoodShop) {
+    ASSERT_NE(openRoom(), nullptr);
+    open(0, false);
+    ASSERT_EQ(elements(), 1);
+    engine::Sprite* tile = room->overlayButtons.back().get();
+    if (tile == room->menus().closeButton()) tile = room->overlayButtons.front().get();
+    EXPECT_EQ(tile->getTag(), recordSlot::shopTile);
+    EXPECT_GT(tile->numberOfRunningActions(), 0u) << "it bounces";
+    room->menuElementTapped(tile);
+    EXPECT_EQ(room->menus().current(), 265);
+    EXPECT_EQ(room->menus().title(), "FOOD SHOP");
+    EXPECT_EQ(room->menus().back(), 0);
+    EXPECT_NE(room->menus().backButton(), nullptr);
+}
+
+TEST_F(MenuPages, AGameIconThatHasNoSceneClicksLogsAndStaysOnThePage) {
+    ASSERT_NE(openRoom(), nullptr);  // no game scenes are registered in this suite
+    open(3, false);
+    engine::Sprite* icon = nullptr;
+    for (const auto& b : room->overlayButtons)
+        if (b->getTag() == recordSlot::bestScore + 4) icon = b.get();
+    ASSERT_NE(icon, nullptr);
+    engine::Log::clear();
+    room->menuElementTapped(icon);
+    EXPECT_EQ(soundCount("sound/sfxClick.mp3"), 1);
+    EXPECT_EQ(std::count(engine::Log::lines().begin(), engine::Log::lines().end(), "game screen NULL"), 1);
+    EXPECT_EQ(room->menus().current(), 3);
+    EXPECT_EQ(record()[recordSlot::backFromGame], 0);
+}
+
+TEST_F(MenuPages, TheRateUsTileOpensTheStorePageAndLeavesTheRoomWhole) {
+    std::string link;
+    HostMethods::shared().addVoidString("openLink", [&link](const std::string& l) { link = l; });
+    ASSERT_NE(openRoom(), nullptr);
+    open(312, false);
+    engine::Sprite* rate = nullptr;
+    for (const auto& b : room->overlayButtons)
+        if (b->getTag() == 273) rate = b.get();
+    ASSERT_NE(rate, nullptr);
+    room->menuElementTapped(rate);
+    HostMethods::shared().remove("openLink", HostMethods::kVoidString);
+    EXPECT_FALSE(link.empty());
+    EXPECT_EQ(room->menus().page(), nullptr);
+    EXPECT_FALSE(room->overlayMode);
+    EXPECT_TRUE(room->leftArrow->isVisible());
+    EXPECT_EQ(room->menus().current(), -1);
+}
+
+TEST_F(MenuPages, TheInfoPageFromTheTopBarKeepsTheLastDecoratingPage) {
+    ASSERT_NE(openRoom(), nullptr);
+    open(241, false);
+    EXPECT_EQ(room->menus().last(), 241);
+    room->keyBackClicked();
+    tap({435, 681});  // the wallpaper button: the decorate page
+    for (int i = 0; i < 8; ++i) director()->stepFrame();
+    tap({90, 562});   // wall colours
+    EXPECT_EQ(room->menus().current(), 241);
+    // Closing forgets it; the top bar's info page does not set it either.
+    room->keyBackClicked();
+    open(240, false);
+    room->menuElementTapped(room->overlayButtons.front().get());
+    ASSERT_EQ(room->menus().current(), 241);
+    room->menus().setTopBarMenu(true);
+    room->showMenu(312);
+    EXPECT_EQ(room->menus().last(), 241);
+}
+
+TEST_F(MenuPages, AGameSceneEndsAPendingAchievementPopupNeverUnderThePage) {
+    // Back from a game with an achievement to announce: the popup comes first, then the games
+    // page opens under it; the popup keeps its node and the room its touches after it closes.
+    record()[recordSlot::backFromGame] = 1;
+    record()[recordSlot::achievementFlag] = 1;
+    ASSERT_NE(openRoom(), nullptr);
+    EXPECT_EQ(room->menus().current(), 3);
+    EXPECT_TRUE(room->popupShown);
+    ASSERT_NE(room->popup, nullptr);
+    EXPECT_NE(room->popup->getParent(), nullptr) << "the page left the popup on the stage";
+    for (int i = 0; i < 5 && room->popupShown; ++i) room->hideAchievement(nullptr);  // and any level-up after it
+    EXPECT_FALSE(room->popupShown);
+    EXPECT_NE(room->menus().page(), nullptr);
 }
 
 }  // namespace

@@ -106,6 +106,22 @@ TEST_F(Purchases, PreviousAndNextSkipOwnedItemsAndWrapAtTheEndsOfTheRange) {
     EXPECT_EQ(record()[recordSlot::previewItem], 769);
 }
 
+TEST_F(Purchases, BackFromAPreviewReturnsToTheGridPageItCameFrom) {
+    openPantsShop(0);
+    drag({400, 400}, {100, 400}, 12);  // the second page of colours
+    frames(30);
+    ASSERT_EQ(room->menuGrid().currentPage(), 2);
+    tap(kFirstTile);
+    ASSERT_EQ(record()[recordSlot::previewItem], 742);  // the 13th colour
+    EXPECT_EQ(room->menuGrid().grid(), nullptr);
+    frames();
+    tap({56, 593});  // the preview's back button
+    EXPECT_EQ(room->menus().current(), 254);
+    EXPECT_EQ(room->menuGrid().currentPage(), 2);
+    EXPECT_EQ(record()[recordSlot::previewItem], -1);
+    EXPECT_FALSE(room->menus().hasHistory());
+}
+
 TEST_F(Purchases, ALockedItemOpensItsPreviewButCannotBeBought) {
     record()[recordSlot::playerLevel] = 1;
     openPantsShop(5000);
