@@ -14,6 +14,7 @@
 #include "game/games/ze_da_zudizad/sceneGame_8.h"
 #include "game/games/zezu_var/sceneGame_10.h"
 #include "game/room/HelloWorld.h"
+#include "game/services/PhotoFiles.h"
 #include "game/services/RoomHooks.h"
 #include "game/stage/SceneFactory.h"
 #include "game/stage/StageRandom.h"
@@ -73,9 +74,13 @@ void connectDroppedFiles() {
     engine::Application::setDropFileHook([](const std::string& path) { host::DesktopHost::shared().dropFile(path); });
 }
 
+/// Photos go where the desktop host keeps them (it stands in for the phone's shared storage).
+void placePhotos() { photoFiles::setFolder(host::DesktopHost::shared().photoFolder()); }
+
 }  // namespace
 
 void composeGame(const LaunchOptions& options) {
+    placePhotos();
     registerScenes();
     connectRoomCallbacks();
     applySeedPolicy(options);

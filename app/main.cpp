@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/services/PhotoFiles.h"
 #include "host/DesktopHost.h"
 
 #include <SDL.h>
@@ -35,6 +36,7 @@ std::string prepareServices(const LaunchOptions& options) {
 }
 
 void shutDown(engine::Renderer& renderer) {
+    photoFiles::finishWrites();  // a photo being written is finished and the host told
     engine::Director::getInstance()->reset();
     engine::SettingsStore::resetShared();
     engine::AudioEngine::resetInstance();

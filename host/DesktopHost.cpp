@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/services/Host.h"
 #include "game/services/NativeCallbacks.h"
@@ -84,6 +85,13 @@ void DesktopHost::install(const DesktopHostOptions& options) {
     clock_.unpin();
     if (options.clockMinute) clock_.pinMinute(*options.clockMinute);
     registerMethods();
+    makePhotoFolder();
+}
+
+void DesktopHost::makePhotoFolder() const {
+    std::error_code error;
+    fs::create_directories(photoFolder(), error);
+    if (error) engine::log("host: cannot make the photo folder \"%s\": %s", photoFolder().c_str(), error.message().c_str());
 }
 
 void DesktopHost::registerMethods() {
@@ -97,8 +105,14 @@ void DesktopHost::registerMethods() {
     methods.addVoidString("shareImage", [this](const std::string& name) { shareImage(name); });
     methods.addVoidString("openLink", [this](const std::string& link) { openLink(link); });
     methods.addVoidString("sendAnalyticGames", [this](const std::string& name) { sendAnalyticGames(name); });
-    methods.addVoid("createDir", [] { engine::log("host: createDir"); });
-    methods.addVoid("failedShot", [] { engine::log("host: failedShot"); });
+    methods.addVoid("createDir", [this] {
+        engine::log("host: createDir");
+        makePhotoFolder();
+    });
+    methods.addVoid("failedShot", [this] {
+        engine::log("host: failedShot");
+        makePhotoFolder();
+    });
     methods.addVoid("openAppbrain", [] { engine::log("host: openAppbrain"); });
 }
 
@@ -165,12 +179,20 @@ void DesktopHost::dropFile(const std::string& path) {
         engine::log("host: \"%s\" is not a picture", path.c_str());
         return;
     }
+    // Only a picture the game can show is handed over: one that is damaged, missing or too large
+    // to decode leaves the frame as it is.
+    SDL_Surface* pixels = engine::Texture::decodeFile(path);
+    if (!pixels) {
+        engine::log("host: \"%s\" cannot be read as a picture (%s)", path.c_str(), SDL_GetError());
+        return;
+    }
+    SDL_FreeSurface(pixels);
     if (pictureChosen) pictureChosen(path);
 }
 
 std::string DesktopHost::photoPath(const std::string& fileName) const {
     // Only the file name counts: the photo is always one of the game's own.
-    return options_.dataDir + "/Pomelin/" + fs::path(fileName).filename().string();
+    return photoFolder() + "/" + fs::path(fileName).filename().string();
 }
 
 void DesktopHost::shareImage(const std::string& fileName) {

@@ -38,7 +38,11 @@ public:
     std::function<bool(const std::string& productId)> confirmPurchase;
     std::function<bool(const ArgumentVector& command)> launch;
 
-    /// The saved photo of that file name ("Pomelin_3.png"): in the data folder's "Pomelin" folder.
+    /// The folder of the saved photos: the data folder's "Pomelin". The host makes it when it is
+    /// installed and again whenever it hears of a photo ("createDir", "failedShot"), so that a
+    /// folder removed meanwhile is back for the next photo.
+    std::string photoFolder() const { return options_.dataDir + "/Pomelin"; }
+    /// The saved photo of that file name ("Pomelin_3.png"): in the photo folder.
     std::string photoPath(const std::string& fileName) const;
     /// The analytics log file.
     std::string analyticsPath() const { return options_.dataDir + "/analytics.log"; }
@@ -49,7 +53,8 @@ public:
     void shareImage(const std::string& fileName);
     void openLink(const std::string& link);
     void sendAnalyticGames(const std::string& name);
-    /// A picture dropped onto the window.
+    /// A picture dropped onto the window (or picked in the file chooser): handed to the game when
+    /// it can be decoded, else refused with one log line.
     void dropFile(const std::string& path);
 
 private:
@@ -57,6 +62,7 @@ private:
     void registerMethods();
     /// Starts command unless headless (then it is only logged).
     void run(const ArgumentVector& command);
+    void makePhotoFolder() const;
     void pollChooser();
     void deliverPurchases();
 

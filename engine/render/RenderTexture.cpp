@@ -89,6 +89,13 @@ bool RenderTexture::saveToFile(const std::string& pngPath) {
     return ok;
 }
 
+SDL_Surface* RenderTexture::readPixels() {
+    Renderer* r = renderer();
+    SDL_Surface* pixels = r ? r->readTexture(texture_.get()) : nullptr;
+    if (!pixels) log("RenderTexture: cannot read the pixels");
+    return pixels;
+}
+
 void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     if (sprite_ && !sprite_->getParent()) sprite_->visit(renderer, parentToWorld * nodeToParentTransform());

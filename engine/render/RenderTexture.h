@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Renderer;
@@ -46,6 +48,10 @@ public:
 
     /// Writes the texture as a PNG file. False (and a log line) when it cannot be written.
     bool saveToFile(const std::string& pngPath);
+    /// The texture's pixels as an RGBA32 surface, top row first, for writing elsewhere (another
+    /// thread may encode it). The caller frees it with SDL_FreeSurface. nullptr (and a log line)
+    /// when they cannot be read.
+    SDL_Surface* readPixels();
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 

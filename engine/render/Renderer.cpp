@@ -38,11 +38,20 @@ SDL_BlendMode sdlBlendMode(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-bool writePng(SDL_Renderer* renderer, int width, int height, const std::string& pngPath) {
+/// The pixels of the current target as an RGBA32 surface the caller frees, or nullptr.
+SDL_Surface* readPixels(SDL_Renderer* renderer, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-              IMG_SavePNG(surface, pngPath.c_str()) == 0;
+    if (!surface) return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool writePng(SDL_Renderer* renderer, int width, int height, const std::string& pngPath) {
+    SDL_Surface* surface = readPixels(renderer, width, height);
+    bool ok = surface && IMG_SavePNG(surface, pngPath.c_str()) == 0;
     if (!ok) log("Renderer: cannot write '%s' (%s)", pngPath.c_str(), SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
@@ -463,6 +472,22 @@ bool Renderer::saveTexture(Texture* texture, const std::string& pngPath) {
     bool ok = writePng(s.renderer, texture->pixelWidth(), texture->pixelHeight(), pngPath);
     SDL_SetRenderTarget(s.renderer, previous);
     return ok;
+}
+
+SDL_Surface* Renderer::readTexture(Texture* texture) {
+    State& s = *state_;
+    SDL_Texture* gpu = (s.renderer && texture) ? texture->sdlTexture(s.renderer) : nullptr;
+    if (!gpu || !texture->isRenderTarget()) {
+        log("Renderer::readTexture: not a render target");
+        return nullptr;
+    }
+    flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(s.renderer);
+    SDL_SetRenderTarget(s.renderer, gpu);
+    SDL_Surface* pixels = readPixels(s.renderer, texture->pixelWidth(), texture->pixelHeight());
+    if (!pixels) log("Renderer::readTexture: cannot read the pixels (%s)", SDL_GetError());
+    SDL_SetRenderTarget(s.renderer, previous);
+    return pixels;
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -98,6 +99,9 @@ public:
     void setClip(const Rect* worldRect);
     /// A render target's (or any texture's uploaded) pixels as a PNG file. False on failure.
     bool saveTexture(Texture* texture, const std::string& pngPath);
+    /// A render target's pixels as an RGBA32 surface (top row first) that the caller frees with
+    /// SDL_FreeSurface, or nullptr (with a log line).
+    SDL_Surface* readTexture(Texture* texture);
 
     /// While set, every draw call is also appended to the capture as it is batched (nullptr stops).
     void setCapture(FrameCapture* capture);

@@ -6,10 +6,10 @@
 // The state is split by owner into collaborators, each with one header, one source file and private
 // state: the pet's face (PetFace), the room's decor (RoomDecor), the care actions and need signs
 // (CareActions), the tap-or-drag gesture (DragGesture), the top bar (TopBar), the kitchen's
-// notepad (Notepad) and the first-run tutorial (Tutorial). The room's named operations stay here,
-// many as forwards to their owner; the rest of the class is implemented by concern in
-// game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the back key,
-// dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
+// notepad (Notepad), the first-run tutorial (Tutorial) and the photos (PhotoAlbum). The room's named
+// operations stay here, many as forwards to their owner; the rest of the class is implemented by
+// concern in game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the
+// back key, dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
 //
 // Rooms are the values of currentRoom (recordSlot::currentRoom): 43 kitchen, 44 medic room,
 // 45 bedroom, 46 family room, 47 bathroom.
@@ -24,6 +24,7 @@
 #include "game/room/MenuNavigation.h"
 #include "game/room/Notepad.h"
 #include "game/room/PetFace.h"
+#include "game/room/PhotoAlbum.h"
 #include "game/room/PurchasePreview.h"
 #include "game/room/RoomDecor.h"
 #include "game/room/TopBar.h"
@@ -265,13 +266,6 @@ public:
     // --- Touches ------------------------------------------------------------------------------------
 
 
-    // --- Photos -------------------------------------------------------------------------------------
-    engine::RefPtr<engine::RenderTexture> photoTexture;
-    engine::RefPtr<engine::Sprite> savePhotoButton;
-    engine::RefPtr<engine::Sprite> shareButton;
-    engine::RefPtr<engine::Sprite> takePhotoButton;
-    int galleryPhoto = 0;
-
     // --- Collaborators -------------------------------------------------------------------------------
     /// The touch in progress: tap, drag or swipe, and the item in hand (bottomItem, or in the
     /// bathroom roomButton, the shower head).
@@ -296,6 +290,8 @@ public:
     const MenuGrid& menuGrid() const { return menuGrid_; }
     /// The try-on of an item and the buttons of the preview and not-enough pages.
     PurchasePreview& purchasePreview() { return preview_; }
+    /// The capture of the room, the photo pages' buttons and the photo the gallery shows.
+    PhotoAlbum& photos() { return photos_; }
 
 protected:
     HelloWorld() = default;
@@ -338,8 +334,11 @@ private:
     PetFace petFace_{*this};
     RoomDecor roomDecor_{*this};
     CareActions careActions_{*this};
-    Notepad notepad_{*this};
-    Tutorial tutorial_{*this};
+// (CareActions), the tap-or-drag gesture (DragGesture), the top bar (TopBar), the kitchen's
+// notepad (Notepad), the first-run tutorial (Tutorial) and the photos (PhotoAlbum). The room's named
+// operations stay here, many as forwards to their owner; the rest of the class is implemented by
+// concern in game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the
+// back key, dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).

@@ -1,21 +1,17 @@
-// Photos of the room and the gallery. The photo pages open titled and empty for now: the photo
-// shop (270), the gallery (272, 274) and the capture pages (314, 315) show no photo and their
-// elements do nothing yet.
+// Photos of the room and the gallery: the room's named photo operations forward to PhotoAlbum.
 
 #include "game/room/HelloWorld.h"
 
-#include "engine/render/RenderTexture.h"
+void HelloWorld::capturePhoto(bool premium) { photos_.capture(premium); }
+void HelloWorld::savePhoto() { photos_.save(); }
 
-void HelloWorld::capturePhoto(bool) {}
-void HelloWorld::savePhoto() {}
-
-void HelloWorld::buildPhotoShopPage() {}
-void HelloWorld::buildGalleryPage(int) {}
-void HelloWorld::buildSavePhotoPage(int) {}
-bool HelloWorld::photoElementTapped(engine::Sprite*) { return false; }
-void HelloWorld::forgetPhotoPage() {
-    savePhotoButton = nullptr;
-    shareButton = nullptr;
-    takePhotoButton = nullptr;
-    photoTexture = nullptr;
+void HelloWorld::buildPhotoShopPage() { photos_.buildShopPage(); }
+void HelloWorld::buildGalleryPage(int id) {
+    if (id == PhotoAlbum::kPhotoView)
+        photos_.buildPhotoView();
+    else
+        photos_.buildGalleryPage();
 }
+void HelloWorld::buildSavePhotoPage(int id) { photos_.buildSavePage(id); }
+bool HelloWorld::photoElementTapped(engine::Sprite* e) { return photos_.elementTapped(e); }
+void HelloWorld::forgetPhotoPage() { photos_.forgetPage(); }

@@ -2,7 +2,9 @@
 # clock pinned so that needs do not move between runs.
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DASSETS=... -P RunScript.cmake
 # A line "#--- restart ---" (a comment to the game) ends one run of the game and starts the next on
-# the same data folder, so a script can quit and find what was saved after a restart.
+# the same data folder, so a script can quit and find what was saved after a restart. "@DATA@" in
+# a script stands for the data folder's path (photos are saved there).
+cmake_minimum_required(VERSION 3.20)  # while(TRUE) needs the newer policies
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(ENV{SDL_VIDEODRIVER} offscreen)
@@ -23,6 +25,7 @@ while(TRUE)
   endif()
   math(EXPR run "${run} + 1")
   set(part_file "${DATA}-run${run}.pomelin")
+  string(REPLACE "@DATA@" "${DATA}" part "${part}")
   file(WRITE "${part_file}" "${part}")
   execute_process(
     COMMAND "${GAME}" --headless --script "${part_file}" --data-dir "${DATA}" --assets "${ASSETS}"

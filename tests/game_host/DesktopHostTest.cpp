@@ -11,6 +11,7 @@
 #include "support/TestPaths.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,15 +190,41 @@ TEST_F(DesktopHostTest, ADroppedPictureIsTheChosenPicture) {
     struct Window : engine::Application {
         bool applicationDidFinishLaunching() override { return true; }
     } window;
+    // A real picture, one that only has a picture's name, and one that is not there.
+    const std::string cat = dataDir + "/My Pictures/cat.PNG";
+    fs::create_directories(dataDir + "/My Pictures");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(IMG_SavePNG(pixels, cat.c_str()), 0);
+    SDL_FreeSurface(pixels);
+    const std::string broken = dataDir + "/broken.png";
+    std::ofstream(broken) << "no picture at all";
+
     SDL_Event drop{};
     drop.type = SDL_DROPFILE;
-    drop.drop.file = SDL_strdup("/home/player/My Pictures/cat.JPG");
+    drop.drop.file = SDL_strdup(cat.c_str());
     window.handleEvent(drop);
-    EXPECT_EQ(pictures, std::vector<std::string>{"/home/player/My Pictures/cat.JPG"});
+    EXPECT_EQ(pictures, std::vector<std::string>{cat});
 
-    drop.drop.file = SDL_strdup("/home/player/notes.txt");
-    window.handleEvent(drop);
-    EXPECT_EQ(pictures.size(), 1u);
+    for (const std::string& refused : {dataDir + "/notes.txt", broken, dataDir + "/missing.jpg"}) {
+        engine::Log::clear();
+        drop.drop.file = SDL_strdup(refused.c_str());
+        window.handleEvent(drop);
+        EXPECT_EQ(pictures.size(), 1u) << refused;
+        EXPECT_EQ(engine::Log::lines().size(), 1u) << refused;  // one line says why
+    }
+}
+
+TEST_F(DesktopHostTest, ThePhotoFolderIsMadeAndMadeAgainWhenAPhotoIsTold) {
+    const std::string folder = DesktopHost::shared().photoFolder();
+    EXPECT_EQ(folder, dataDir + "/Pomelin");
+    EXPECT_TRUE(fs::is_directory(folder));
+    fs::remove_all(folder);
+    Kavro::callJava("failedShot");
+    EXPECT_TRUE(fs::is_directory(folder));
+    fs::remove_all(folder);
+    Kavro::callJava("createDir");
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(DesktopHostTest, LogOnlyMethodsAndPathLookup) {
