@@ -1,5 +1,6 @@
 #include "engine/render/ImageHeader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -48,6 +49,34 @@ std::optional<ImageDimensions> jpegDimensions(std::ifstream& in) {
     return std::nullopt;
 }
 
+/// A GIF's decoder makes its picture the size of the first frame, which may be far larger than the
+/// screen the header gives: the larger of the two is what decoding costs. The blocks are walked as
+/// the decoder walks them (extensions skipped, stray bytes ignored) up to the first frame.
+std::optional<ImageDimensions> gifDimensions(std::ifstream& in, const unsigned char* header) {
+    ImageDimensions size{littleEndian(header + 6, 2), littleEndian(header + 8, 2)};
+    const unsigned char packed = header[10];
+    long offset = 13;
+    if (packed & 0x80) offset += 3L << ((packed & 0x07) + 1);  // the global colour table
+    in.clear();
+    in.seekg(offset);
+    for (char block; in.get(block);) {
+        if (block == ';') break;
+        if (block == '!') {
+            char label;
+            if (!in.get(label)) break;
+            for (char length; in.get(length) && length != 0;) in.seekg(static_cast<unsigned char>(length), std::ios::cur);
+            continue;
+        }
+        if (block != ',') continue;
+        unsigned char frame[8];
+        if (!in.read(reinterpret_cast<char*>(frame), 8)) break;
+        size.width = std::max(size.width, littleEndian(frame + 4, 2));
+        size.height = std::max(size.height, littleEndian(frame + 6, 2));
+        break;
+    }
+    return size;
+}
+
 }  // namespace
 
 std::optional<ImageDimensions> readImageDimensions(const std::string& fullPath) {
@@ -59,7 +88,7 @@ std::optional<ImageDimensions> readImageDimensions(const std::string& fullPath) 
         return ImageDimensions{bigEndian(h + 16, 4), bigEndian(h + 20, 4)};
     }
     if (std::memcmp(h, "GIF87a", 6) == 0 || std::memcmp(h, "GIF89a", 6) == 0) {
-        return ImageDimensions{littleEndian(h + 6, 2), littleEndian(h + 8, 2)};
+        return gifDimensions(in, h);
     }
     if (h[0] == 'B' && h[1] == 'M') {
         // A BMP stored bottom-up has a positive height, top-down a negative one.

@@ -88,6 +88,31 @@ TEST_F(ImageLoadingTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
     }
 }
 
+TEST_F(ImageLoadingTest, AGifWhoseFirstFrameIsFarLargerThanItsScreenIsRefusedBeforeDecoding) {
+    // A 1x1 screen whose first frame (after a stray byte the decoder skips) is 65024x17661: decoding
+    // it would take over a gigabyte. Found by fuzzing the picture loading path.
+    const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00"  // screen, two-colour table
+                          "\x00\xff\xff\xff\x21\x00"                // the colour table
+                          "\x00"                                      // a stray byte
+                          "\x2c\x00\x01\x00\x00\x00\xfe\xfd\x44\x01\x00\x00", 32);
+    writeBytes(file("huge_frame.gif"), gif);
+    Log::clear();
+    EXPECT_EQ(Texture::decodeFile(file("huge_frame.gif")), nullptr);
+    EXPECT_EQ(Sprite::create(file("huge_frame.gif")), nullptr);
+    ASSERT_EQ(linesMentioning("huge_frame.gif").size(), 1u);
+    EXPECT_NE(linesMentioning("huge_frame.gif")[0].find("65024x17661"), std::string::npos)
+        << linesMentioning("huge_frame.gif")[0];
+
+    // A frame that fits its screen still loads.
+    const std::string small("GIF89a\x02\x00\x02\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                            "\x21\xf9\x04\x01\x00\x00\x00\x00"
+                            "\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x44\x01\x00\x3b", 43);
+    writeBytes(file("small.gif"), small);
+    Sprite* sprite = Sprite::create(file("small.gif"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
+}
+
 TEST_F(ImageLoadingTest, AVeryWidePictureIsScaledDownNotRefused) {
     SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 6000, 30, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(wide, nullptr);
