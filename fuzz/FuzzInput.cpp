@@ -1,5 +1,6 @@
 #include "FuzzInput.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -11,6 +12,10 @@ const std::string& scratchFolder() {
         const std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("pomelin-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchFolder(), ignored);
+        });
         return path.string();
     }();
     return folder;

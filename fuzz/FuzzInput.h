@@ -15,7 +15,8 @@ inline std::string asText(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-/// A folder of this process's own (parallel fuzzing jobs never share one), created on first use.
+/// A folder of this process's own (parallel fuzzing jobs never share one), created on first use and
+/// removed when the process exits.
 const std::string& scratchFolder();
 /// Writes the bytes to name inside the scratch folder and returns the file's full path.
 std::string writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
