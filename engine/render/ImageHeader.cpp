@@ -49,30 +49,43 @@ std::optional<ImageDimensions> jpegDimensions(std::ifstream& in) {
     return std::nullopt;
 }
 
-/// A GIF's decoder makes its picture the size of the first frame, which may be far larger than the
-/// screen the header gives: the larger of the two is what decoding costs. The blocks are walked as
-/// the decoder walks them (extensions skipped, stray bytes ignored) up to the first frame.
+/// Skips a run of GIF sub-blocks up to and including the empty one; false at the end of the file.
+bool skipGifSubBlocks(std::ifstream& in) {
+    for (char length; in.get(length);) {
+        if (length == 0) return true;
+        in.seekg(static_cast<unsigned char>(length), std::ios::cur);
+    }
+    return false;
+}
+
+/// The size a GIF costs to decode: the decoder makes its picture the size of a frame, which may be far
+/// larger than the screen the header gives, and it may take a later frame when an earlier one does
+/// not decode. So every frame counts, and a file whose blocks do not follow one another as the format
+/// has them (stray bytes between blocks, where a decoder would go looking for a frame) is no picture.
 std::optional<ImageDimensions> gifDimensions(std::ifstream& in, const unsigned char* header) {
     ImageDimensions size{littleEndian(header + 6, 2), littleEndian(header + 8, 2)};
-    const unsigned char packed = header[10];
-    long offset = 13;
-    if (packed & 0x80) offset += 3L << ((packed & 0x07) + 1);  // the global colour table
+    auto skipColourTable = [&in](unsigned char packed) {
+        if (packed & 0x80) in.seekg(3L << ((packed & 0x07) + 1), std::ios::cur);
+    };
     in.clear();
-    in.seekg(offset);
+    in.seekg(13);
+    skipColourTable(header[10]);
     for (char block; in.get(block);) {
         if (block == ';') break;
         if (block == '!') {
             char label;
-            if (!in.get(label)) break;
-            for (char length; in.get(length) && length != 0;) in.seekg(static_cast<unsigned char>(length), std::ios::cur);
-            continue;
+            if (!in.get(label) || !skipGifSubBlocks(in)) break;
+        } else if (block == ',') {
+            unsigned char frame[9];
+            if (!in.read(reinterpret_cast<char*>(frame), 9)) break;
+            size.width = std::max(size.width, littleEndian(frame + 4, 2));
+            size.height = std::max(size.height, littleEndian(frame + 6, 2));
+            skipColourTable(frame[8]);
+            char codeSize;
+            if (!in.get(codeSize) || !skipGifSubBlocks(in)) break;
+        } else {
+            return std::nullopt;
         }
-        if (block != ',') continue;
-        unsigned char frame[8];
-        if (!in.read(reinterpret_cast<char*>(frame), 8)) break;
-        size.width = std::max(size.width, littleEndian(frame + 4, 2));
-        size.height = std::max(size.height, littleEndian(frame + 6, 2));
-        break;
     }
     return size;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,29 +89,35 @@ TEST_F(ImageLoadingTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
     }
 }
 
-TEST_F(ImageLoadingTest, AGifWhoseFirstFrameIsFarLargerThanItsScreenIsRefusedBeforeDecoding) {
-    // A 1x1 screen whose first frame (after a stray byte the decoder skips) is 65024x17661: decoding
-    // it would take over a gigabyte. Found by fuzzing the picture loading path.
-    const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00"  // screen, two-colour table
-                          "\x00\xff\xff\xff\x21\x00"                // the colour table
-                          "\x00"                                      // a stray byte
-                          "\x2c\x00\x01\x00\x00\x00\xfe\xfd\x44\x01\x00\x00", 32);
-    writeBytes(file("huge_frame.gif"), gif);
-    Log::clear();
-    EXPECT_EQ(Texture::decodeFile(file("huge_frame.gif")), nullptr);
-    EXPECT_EQ(Sprite::create(file("huge_frame.gif")), nullptr);
-    ASSERT_EQ(linesMentioning("huge_frame.gif").size(), 1u);
-    EXPECT_NE(linesMentioning("huge_frame.gif")[0].find("65024x17661"), std::string::npos)
-        << linesMentioning("huge_frame.gif")[0];
+TEST_F(ImageLoadingTest, AGifWithAFrameFarLargerThanItsScreenIsRefusedBeforeDecoding) {
+    // Found by fuzzing the picture loading path: a 1x1 screen whose frame is 65024x17661 took over a
+    // gigabyte to decode, and a decoder skips stray bytes to find a frame where none was announced.
+    const std::string screen("GIF89a\x01\x00\x01\x00\x80\x00\x00" "\x00\x00\x00\xff\xff\xff", 19);
+    const std::string smallFrame("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00" "\x02\x02\x44\x01\x00", 15);
+    const std::string hugeFrame("\x2c\x00\x00\x00\x00\x00\xfe\xfd\x44\x00" "\x02\x02\x44\x01\x00", 15);
+    const std::string extension("\x21\xf9\x04\x01\x00\x00\x00\x00", 8);
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"first_frame.gif", screen + hugeFrame + ";"},
+        {"later_frame.gif", screen + smallFrame + extension + hugeFrame + ";"},
+        {"stray_bytes.gif", screen + std::string("\x00GIF8", 5) + hugeFrame + ";"},
+    };
+    for (const auto& [name, bytes] : refused) {
+        writeBytes(file(name), bytes);
+        Log::clear();
+        EXPECT_EQ(TextureCache::getInstance()->addImage(file(name)), nullptr) << name;
+        EXPECT_EQ(Sprite::create(file(name)), nullptr) << name;
+        const std::vector<std::string> lines = linesMentioning(name);
+        ASSERT_EQ(lines.size(), 2u) << name;  // one per attempt
+        if (name != "stray_bytes.gif") {
+            EXPECT_NE(lines[0].find("65024x17661"), std::string::npos) << lines[0];
+        }
+    }
 
-    // A frame that fits its screen still loads.
-    const std::string small("GIF89a\x02\x00\x02\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
-                            "\x21\xf9\x04\x01\x00\x00\x00\x00"
-                            "\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x44\x01\x00\x3b", 43);
-    writeBytes(file("small.gif"), small);
+    // Frames that fit the screen still load.
+    writeBytes(file("small.gif"), screen + extension + smallFrame + smallFrame + ";");
     Sprite* sprite = Sprite::create(file("small.gif"));
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
+    EXPECT_EQ(sprite->getContentSize(), Size(1, 1));
 }
 
 TEST_F(ImageLoadingTest, AVeryWidePictureIsScaledDownNotRefused) {
