@@ -12,12 +12,14 @@ const std::string& scratchFolder() {
         const std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("pomelin-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratchFolder(), ignored);
-        });
         return path.string();
     }();
+    // Registered after the folder's name exists, so it runs before the name is destroyed.
+    static const bool removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }) == 0;
+    (void)removedAtExit;
     return folder;
 }
 

@@ -61,7 +61,8 @@ bool skipGifSubBlocks(std::ifstream& in) {
 /// The size a GIF costs to decode: the decoder makes its picture the size of a frame, which may be far
 /// larger than the screen the header gives, and it may take a later frame when an earlier one does
 /// not decode. So every frame counts, and a file whose blocks do not follow one another as the format
-/// has them (stray bytes between blocks, where a decoder would go looking for a frame) is no picture.
+/// has them (stray bytes between blocks, an empty frame, an impossible code size: where a decoder
+/// would go looking for another frame) is no picture.
 std::optional<ImageDimensions> gifDimensions(std::ifstream& in, const unsigned char* header) {
     ImageDimensions size{littleEndian(header + 6, 2), littleEndian(header + 8, 2)};
     auto skipColourTable = [&in](unsigned char packed) {
@@ -78,11 +79,17 @@ std::optional<ImageDimensions> gifDimensions(std::ifstream& in, const unsigned c
         } else if (block == ',') {
             unsigned char frame[9];
             if (!in.read(reinterpret_cast<char*>(frame), 9)) break;
-            size.width = std::max(size.width, littleEndian(frame + 4, 2));
-            size.height = std::max(size.height, littleEndian(frame + 6, 2));
+            const long width = littleEndian(frame + 4, 2);
+            const long height = littleEndian(frame + 6, 2);
+            // A frame the decoder cannot decode sends it looking further, from wherever it stopped.
+            if (width == 0 || height == 0) return std::nullopt;
+            size.width = std::max(size.width, width);
+            size.height = std::max(size.height, height);
             skipColourTable(frame[8]);
             char codeSize;
-            if (!in.get(codeSize) || !skipGifSubBlocks(in)) break;
+            if (!in.get(codeSize)) break;
+            if (codeSize < 2 || codeSize > 8) return std::nullopt;
+            if (!skipGifSubBlocks(in)) break;
         } else {
             return std::nullopt;
         }
