@@ -1,6 +1,5 @@
 #include "engine/render/ImageHeader.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -49,54 +48,6 @@ std::optional<ImageDimensions> jpegDimensions(std::ifstream& in) {
     return std::nullopt;
 }
 
-/// Skips a run of GIF sub-blocks up to and including the empty one; false at the end of the file.
-bool skipGifSubBlocks(std::ifstream& in) {
-    for (char length; in.get(length);) {
-        if (length == 0) return true;
-        in.seekg(static_cast<unsigned char>(length), std::ios::cur);
-    }
-    return false;
-}
-
-/// The size a GIF costs to decode: the decoder makes its picture the size of a frame, which may be far
-/// larger than the screen the header gives, and it may take a later frame when an earlier one does
-/// not decode. So every frame counts, and a file whose blocks do not follow one another as the format
-/// has them (stray bytes between blocks, an empty frame, an impossible code size: where a decoder
-/// would go looking for another frame) is no picture.
-std::optional<ImageDimensions> gifDimensions(std::ifstream& in, const unsigned char* header) {
-    ImageDimensions size{littleEndian(header + 6, 2), littleEndian(header + 8, 2)};
-    auto skipColourTable = [&in](unsigned char packed) {
-        if (packed & 0x80) in.seekg(3L << ((packed & 0x07) + 1), std::ios::cur);
-    };
-    in.clear();
-    in.seekg(13);
-    skipColourTable(header[10]);
-    for (char block; in.get(block);) {
-        if (block == ';') break;
-        if (block == '!') {
-            char label;
-            if (!in.get(label) || !skipGifSubBlocks(in)) break;
-        } else if (block == ',') {
-            unsigned char frame[9];
-            if (!in.read(reinterpret_cast<char*>(frame), 9)) break;
-            const long width = littleEndian(frame + 4, 2);
-            const long height = littleEndian(frame + 6, 2);
-            // A frame the decoder cannot decode sends it looking further, from wherever it stopped.
-            if (width == 0 || height == 0) return std::nullopt;
-            size.width = std::max(size.width, width);
-            size.height = std::max(size.height, height);
-            skipColourTable(frame[8]);
-            char codeSize;
-            if (!in.get(codeSize)) break;
-            if (codeSize < 2 || codeSize > 8) return std::nullopt;
-            if (!skipGifSubBlocks(in)) break;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return size;
-}
-
 }  // namespace
 
 std::optional<ImageDimensions> readImageDimensions(const std::string& fullPath) {
@@ -106,9 +57,6 @@ std::optional<ImageDimensions> readImageDimensions(const std::string& fullPath) 
     const unsigned char* h = head.data();
     if (std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(h + 12, "IHDR", 4) == 0) {
         return ImageDimensions{bigEndian(h + 16, 4), bigEndian(h + 20, 4)};
-    }
-    if (std::memcmp(h, "GIF87a", 6) == 0 || std::memcmp(h, "GIF89a", 6) == 0) {
-        return gifDimensions(in, h);
     }
     if (h[0] == 'B' && h[1] == 'M') {
         // A BMP stored bottom-up has a positive height, top-down a negative one.

@@ -36,7 +36,7 @@ bool saneSize(long width, long height) {
 bool claimsSaneSize(const std::string& fullPath) {
     const auto size = readImageDimensions(fullPath);
     if (!size) {
-        SDL_SetError("not a PNG, JPEG, GIF or BMP picture");
+        SDL_SetError("not a PNG, JPEG or BMP picture");
         return false;
     }
     return saneSize(size->width, size->height);

@@ -89,35 +89,26 @@ TEST_F(ImageLoadingTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
     }
 }
 
-TEST_F(ImageLoadingTest, AGifWithAFrameFarLargerThanItsScreenIsRefusedBeforeDecoding) {
-    // Found by fuzzing the picture loading path: a 1x1 screen whose frame is 65024x17661 took over a
-    // gigabyte to decode, and a decoder skips stray bytes to find a frame where none was announced.
+TEST_F(ImageLoadingTest, AGifIsNeverDecoded) {
+    // Found by fuzzing the picture loading path: the system's GIF decoder took over a gigabyte for a
+    // 1x1 screen with a 65024x17661 frame, went on to later frames when one did not decode, and
+    // crashed on a damaged frame. A GIF, well-formed or not, is refused with one line per attempt.
     const std::string screen("GIF89a\x01\x00\x01\x00\x80\x00\x00" "\x00\x00\x00\xff\xff\xff", 19);
     const std::string smallFrame("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00" "\x02\x02\x44\x01\x00", 15);
     const std::string hugeFrame("\x2c\x00\x00\x00\x00\x00\xfe\xfd\x44\x00" "\x02\x02\x44\x01\x00", 15);
-    const std::string extension("\x21\xf9\x04\x01\x00\x00\x00\x00", 8);
-    const std::vector<std::pair<std::string, std::string>> refused = {
-        {"first_frame.gif", screen + hugeFrame + ";"},
-        {"later_frame.gif", screen + smallFrame + extension + hugeFrame + ";"},
+    const std::vector<std::pair<std::string, std::string>> gifs = {
+        {"huge_frame.gif", screen + hugeFrame + ";"},
         {"stray_bytes.gif", screen + std::string("\x00GIF8", 5) + hugeFrame + ";"},
+        {"small.gif", screen + smallFrame + ";"},
     };
-    for (const auto& [name, bytes] : refused) {
+    for (const auto& [name, bytes] : gifs) {
         writeBytes(file(name), bytes);
         Log::clear();
+        EXPECT_EQ(Texture::decodeFile(file(name)), nullptr) << name;
         EXPECT_EQ(TextureCache::getInstance()->addImage(file(name)), nullptr) << name;
         EXPECT_EQ(Sprite::create(file(name)), nullptr) << name;
-        const std::vector<std::string> lines = linesMentioning(name);
-        ASSERT_EQ(lines.size(), 2u) << name;  // one per attempt
-        if (name != "stray_bytes.gif") {
-            EXPECT_NE(lines[0].find("65024x17661"), std::string::npos) << lines[0];
-        }
+        EXPECT_EQ(linesMentioning(name).size(), 2u) << name;
     }
-
-    // Frames that fit the screen still load.
-    writeBytes(file("small.gif"), screen + extension + smallFrame + smallFrame + ";");
-    Sprite* sprite = Sprite::create(file("small.gif"));
-    ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getContentSize(), Size(1, 1));
 }
 
 TEST_F(ImageLoadingTest, AVeryWidePictureIsScaledDownNotRefused) {
