@@ -58,9 +58,6 @@ std::optional<ImageDimensions> readImageDimensions(const std::string& fullPath) 
     if (std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(h + 12, "IHDR", 4) == 0) {
         return ImageDimensions{bigEndian(h + 16, 4), bigEndian(h + 20, 4)};
     }
-    if (std::memcmp(h, "GIF87a", 6) == 0 || std::memcmp(h, "GIF89a", 6) == 0) {
-        return ImageDimensions{littleEndian(h + 6, 2), littleEndian(h + 8, 2)};
-    }
     if (h[0] == 'B' && h[1] == 'M') {
         // A BMP stored bottom-up has a positive height, top-down a negative one.
         const auto height = static_cast<std::int32_t>(littleEndian(h + 22, 4));

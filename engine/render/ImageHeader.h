@@ -1,6 +1,8 @@
 #pragma once
 // The size an image file says it has, read from its header alone, so a picture too large to decode
-// is refused before any pixel memory is taken. Knows PNG, JPEG, GIF and BMP headers.
+// is refused before any pixel memory is taken. Knows PNG, JPEG and BMP headers. A GIF is none of them:
+// the system's GIF decoder crashes on some damaged files and sizes its picture by frames the header
+// does not give, so a GIF is never decoded.
 
 #include <optional>
 #include <string>

@@ -17,6 +17,15 @@ struct PlistValue {
     std::vector<std::pair<std::string, PlistValue>> dict;  // in file order
     std::vector<PlistValue> array;
 
+    // Declared here and defaulted in the source, where the type is complete: a value holds vectors
+    // of itself, which some standard libraries cannot check for copyability inside the class.
+    PlistValue();
+    PlistValue(const PlistValue&);
+    PlistValue(PlistValue&&) noexcept;
+    PlistValue& operator=(const PlistValue&);
+    PlistValue& operator=(PlistValue&&) noexcept;
+    ~PlistValue();
+
     /// The entry of a dictionary, or nullptr.
     const PlistValue* find(const std::string& key) const;
     float asFloat() const;

@@ -20,20 +20,26 @@ constexpr long kLongestClaimedSide = 30000;
 /// The longest side a texture keeps: a larger picture (a photo the player picked) is scaled down.
 constexpr int kLongestTextureSide = 4096;
 
-/// False (with the reason as SDL's error of this thread, which the caller logs) for a file that is no
-/// picture or claims more pixels than a picture may have.
-bool claimsSaneSize(const std::string& fullPath) {
-    const auto size = readImageDimensions(fullPath);
-    if (!size) {
-        SDL_SetError("not a PNG, JPEG, GIF or BMP picture");
-        return false;
-    }
-    if (size->width <= 0 || size->height <= 0 || size->width > kLongestClaimedSide ||
-        size->height > kLongestClaimedSide || size->width * size->height > kMostDecodedPixels) {
-        SDL_SetError("the picture claims %ldx%ld pixels, more than a picture may have", size->width, size->height);
+/// False (with the reason as SDL's error of this thread, which the caller logs) for a size no picture
+/// may have.
+bool saneSize(long width, long height) {
+    if (width <= 0 || height <= 0 || width > kLongestClaimedSide || height > kLongestClaimedSide ||
+        width * height > kMostDecodedPixels) {
+        SDL_SetError("the picture claims %ldx%ld pixels, more than a picture may have", width, height);
         return false;
     }
     return true;
+}
+
+/// False (with the reason as SDL's error) for a file that is no picture or claims more pixels than a
+/// picture may have.
+bool claimsSaneSize(const std::string& fullPath) {
+    const auto size = readImageDimensions(fullPath);
+    if (!size) {
+        SDL_SetError("not a PNG, JPEG or BMP picture");
+        return false;
+    }
+    return saneSize(size->width, size->height);
 }
 
 /// The same picture with its longest side at kLongestTextureSide (the surface itself when it fits).
@@ -69,6 +75,11 @@ SDL_Surface* Texture::decodeFile(const std::string& fullPath) {
     if (!claimsSaneSize(fullPath)) return nullptr;
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded) return nullptr;
+    // The decoder may still have read a larger size than the header gave: no conversion of it.
+    if (!saneSize(decoded->w, decoded->h)) {
+        SDL_FreeSurface(decoded);
+        return nullptr;
+    }
     SDL_Surface* rgba = toRgba(decoded);
     SDL_FreeSurface(decoded);
     return rgba ? scaledToFit(rgba) : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -85,6 +86,28 @@ TEST_F(ImageLoadingTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
         EXPECT_EQ(Sprite::create(file(name)), nullptr) << name;
         ASSERT_EQ(linesMentioning(name).size(), 1u) << name;
         EXPECT_NE(linesMentioning(name)[0].find("pixels"), std::string::npos) << linesMentioning(name)[0];
+    }
+}
+
+TEST_F(ImageLoadingTest, AGifIsNeverDecoded) {
+    // Found by fuzzing the picture loading path: the system's GIF decoder took over a gigabyte for a
+    // 1x1 screen with a 65024x17661 frame, went on to later frames when one did not decode, and
+    // crashed on a damaged frame. A GIF, well-formed or not, is refused with one line per attempt.
+    const std::string screen("GIF89a\x01\x00\x01\x00\x80\x00\x00" "\x00\x00\x00\xff\xff\xff", 19);
+    const std::string smallFrame("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00" "\x02\x02\x44\x01\x00", 15);
+    const std::string hugeFrame("\x2c\x00\x00\x00\x00\x00\xfe\xfd\x44\x00" "\x02\x02\x44\x01\x00", 15);
+    const std::vector<std::pair<std::string, std::string>> gifs = {
+        {"huge_frame.gif", screen + hugeFrame + ";"},
+        {"stray_bytes.gif", screen + std::string("\x00GIF8", 5) + hugeFrame + ";"},
+        {"small.gif", screen + smallFrame + ";"},
+    };
+    for (const auto& [name, bytes] : gifs) {
+        writeBytes(file(name), bytes);
+        Log::clear();
+        EXPECT_EQ(Texture::decodeFile(file(name)), nullptr) << name;
+        EXPECT_EQ(TextureCache::getInstance()->addImage(file(name)), nullptr) << name;
+        EXPECT_EQ(Sprite::create(file(name)), nullptr) << name;
+        EXPECT_EQ(linesMentioning(name).size(), 2u) << name;
     }
 }
 
