@@ -36,10 +36,10 @@ engine::Vec2 EventStream::anyPoint() {
 Event EventStream::next(const std::vector<engine::Vec2>& buttons) {
     // Weights out of 100; pressing the buttons shown is what walks the game through its scenes.
     const int roll = uniform(0, 99);
-    if (roll < 34) return buttons.empty() ? tap() : pressButton(buttons);
-    if (roll < 48) return tap();
-    if (roll < 62) return drag();
-    if (roll < 67) return unbalancedTouch();
+    if (roll < 37) return buttons.empty() ? tap() : pressButton(buttons);
+    if (roll < 51) return tap();
+    if (roll < 65) return drag();
+    if (roll < 70) return unbalancedTouch();
     if (roll < 75) return backKey();
     if (roll < 79) return tilt();
     if (roll < 91) return wait();

@@ -19,6 +19,8 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/record/RecordSlots.h"
+#include "game/record/qwerty.h"
 
 #include <CLI/CLI.hpp>
 
@@ -169,7 +171,9 @@ int Monkey::run() {
             reportRecent();
             return 1;
         }
-        scenes_.insert(runningSceneName());
+        std::string scene = runningSceneName();
+        if (scene == "room") scene += " " + std::to_string(qwerty::dataGet(recordSlot::currentRoom));
+        scenes_.insert(scene);
     }
     std::string seen;
     for (const std::string& scene : scenes_) seen += (seen.empty() ? "" : ", ") + scene;
