@@ -20,11 +20,11 @@ std::string pointText(engine::Vec2 point) {
     return buffer;
 }
 
-/// The running scene as a key: its script name and the class of its first layer, so pages that
-/// scripts cannot name yet are still told apart.
+/// The running scene as a key: its script name, or for a scene scripts cannot name the class of
+/// its first layer.
 std::string sceneKey(const engine::Scene& scene) {
     std::string key = runningSceneName();
-    if (!scene.getChildren().empty()) key.append("/").append(scene.getChildren().front()->className());
+    if (key.empty() && !scene.getChildren().empty()) key = scene.getChildren().front()->className();
     return key;
 }
 
@@ -55,8 +55,11 @@ std::optional<std::string> Invariants::checkRecord() const {
 std::optional<std::string> Invariants::checkButtons() const {
     // A button that rests with its centre off the screen is drawn but cannot be pressed.
     for (const SceneButton& button : sceneButtons(engine::Director::getInstance()->getRunningScene())) {
-        if (!button.moving && !onScreen(button.centre))
+        if (button.moving) continue;
+        if (!onScreen(button.centre))
             return "the button " + button.label + " is shown at " + pointText(button.centre) + ", off the screen";
+        if (!button.reachable)
+            return "the button " + button.label + " is shown at " + pointText(button.centre) + " but a touch there misses it";
     }
     return std::nullopt;
 }

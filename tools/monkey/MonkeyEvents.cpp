@@ -36,10 +36,10 @@ engine::Vec2 EventStream::anyPoint() {
 Event EventStream::next(const std::vector<engine::Vec2>& buttons) {
     // Weights out of 100; pressing the buttons shown is what walks the game through its scenes.
     const int roll = uniform(0, 99);
-    if (roll < 37) return buttons.empty() ? tap() : pressButton(buttons);
+    if (roll < 39) return buttons.empty() ? tap() : pressButton(buttons);
     if (roll < 51) return tap();
     if (roll < 65) return drag();
-    if (roll < 70) return unbalancedTouch();
+    if (roll < 72) return unbalancedTouch();
     if (roll < 75) return backKey();
     if (roll < 79) return tilt();
     if (roll < 91) return wait();
@@ -70,7 +70,7 @@ Event EventStream::drag() {
     const engine::Vec2 from = anyPoint();
     const engine::Vec2 to = anyPoint();
     const int moves = uniform(1, 40);
-    const int backAt = chance(0.1) ? uniform(1, moves) : 0;
+    const int backAt = chance(0.05) ? uniform(1, moves) : 0;
     const bool lift = !chance(0.05);
     Event event{backAt ? "drag, back mid-drag" : "drag", {touch("down", from)}};
     for (int i = 1; i <= moves; ++i) {
