@@ -122,6 +122,9 @@ bool SettingsStore::configure() {
         log("settings store \"%s\": no write-ahead log here (%s), each flush rewrites through a journal",
             path_.c_str(), chosen ? chosen : "?");
     if (!exec(db_, "PRAGMA synchronous=FULL", &lastError_)) return false;
+    // Every commit is copied into the file at once: a log lost with the power (its directory entry
+    // never synced) then takes at most the flush it was writing, not every flush since the start.
+    if (!exec(db_, "PRAGMA wal_autocheckpoint=1", &lastError_)) return false;
     // What the last session left in the log goes into the file now, and the log starts empty.
     exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
     return true;
