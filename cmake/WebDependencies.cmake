@@ -24,8 +24,10 @@ endfunction()
 
 pomelin_web_library(PkgConfig::SDL2 INCLUDES ${web_include}/SDL2 ${web_include} LIBS ${web_lib}/libSDL2.a)
 # SDL's audio resumes the page's AudioContext on the first touch and calls back through dynCall.
+# (The list goes through a file: the names' "$" would not survive the build tool's shell.)
+file(WRITE ${PROJECT_BINARY_DIR}/sdl-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(PkgConfig::SDL2 INTERFACE
-  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]")
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/sdl-library-funcs.json")
 pomelin_web_library(PkgConfig::SDL2_IMAGE LIBS ${web_lib}/libSDL2_image.a LINKS PkgConfig::SDL2)
 pomelin_web_library(PkgConfig::SDL2_MIXER LIBS ${web_lib}/libSDL2_mixer.a LINKS PkgConfig::SDL2)
 pomelin_web_library(PkgConfig::FREETYPE INCLUDES ${web_include}/freetype2

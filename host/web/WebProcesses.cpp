@@ -15,7 +15,8 @@ namespace {
 // clang-format off
 EM_JS(void, pomelinOpenTarget, (const char* target), {
     var text = UTF8ToString(target);
-    if (/^https?:\/\//i.test(text)) { window.open(text, "_blank", "noopener"); return; }
+    var lower = text.toLowerCase();
+    if (lower.indexOf("http:") == 0 || lower.indexOf("https:") == 0) { window.open(text, "_blank", "noopener"); return; }
     var bytes;
     try { bytes = FS.readFile(text); } catch (e) { console.log("host: no file " + text); return; }
     var name = text.split("/").pop();
@@ -105,6 +106,6 @@ bool CapturedProcess::poll(std::string& output, bool& succeeded) {
     return true;
 }
 
-void CapturedProcess::drain() {}
+void CapturedProcess::drain() { readEnd_ = -1; }  // no pipe: the page hands the path over
 
 }  // namespace host

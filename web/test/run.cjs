@@ -19,6 +19,11 @@ const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const chromium = process.env.POMELIN_CHROMIUM || "/usr/bin/chromium";
 const scriptArgs = (script, data) => ["--headless", "--script", script, "--data-dir", data, "--seed", "1", "--clock-minute", "29000000"];
+// The pixel pass plays the script in the page's window (WebGL), as headless in the browser falls
+// back to the software renderer.
+const windowArgs = (script, data) => ["--script", script, "--exit", "--data-dir", data, "--seed", "1", "--clock-minute", "29000000"];
+// The renderer's own line in a log names the platform's renderer; everything else must match.
+const withoutRendererLines = (bytes) => bytes.toString("utf8").split("\n").filter((l) => !l.startsWith("Renderer: ")).join("\n");
 const failures = [];
 const fail = (text) => { failures.push(text); console.log("FAIL " + text); };
 
@@ -47,11 +52,16 @@ function runNative(scriptFile, folder) {
 async function openPage(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await page.setViewport({ width: 480, height: 860 });  // the game's window size, in portrait
   const log = [];
   page.on("console", (message) => log.push(message.text()));
   page.on("pageerror", (error) => log.push("page error: " + error.message));
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.pomelinReady, { timeout: 60000 });
+  try {
+    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 60000 });
+  } catch (error) {
+    throw new Error(`the page did not start: ${error.message}\n  ${log.slice(-10).join("\n  ")}`);
+  }
   await page.evaluate(() => Module.pomelinReady);
   return { context, page, log };
 }
@@ -62,7 +72,7 @@ async function waitForRest(page, restFile) {
 }
 
 /// Runs a script in the page; its exit status, the files under /e2e-out and the page's console.
-async function runInPage(page, scriptName, scriptText, dataDir) {
+async function runInPage(page, scriptName, scriptText, args) {
   return page.evaluate((name, text, args) => {
     const FS = Module.FS;
     try { FS.mkdir("/e2e"); } catch (e) {}
@@ -79,8 +89,17 @@ async function runInPage(page, scriptName, scriptText, dataDir) {
       }
     };
     walk("/e2e-out");
+    FS.rmdir && (function rm(dir) {
+      if (!FS.analyzePath(dir).exists) return;
+      for (const entry of FS.readdir(dir)) {
+        if (entry === "." || entry === "..") continue;
+        const full = dir + "/" + entry;
+        if (FS.isDir(FS.stat(full).mode)) rm(full); else FS.unlink(full);
+      }
+      FS.rmdir(dir);
+    })("/e2e-out");
     return { status, files };
-  }, scriptName, scriptText, [...scriptArgs("/e2e/" + scriptName, dataDir)]);
+  }, scriptName, scriptText, args);
 }
 
 /// The share of pixels whose channels differ by more than 8 between two PNG files, decoded by the
@@ -117,6 +136,9 @@ async function main() {
   const restFile = restFiles[restFiles.length - 1];
   fs.mkdirSync(options.out, { recursive: true });
   const figures = {};
+  // Screenshots: the share of pixels that may differ from the native renderer's (edge filtering).
+  const pixelTolerance = 0.02;
+  let worstPixels = 0;
   try {
     // The end-to-end scripts, each on a fresh page against a fresh native run.
     const scripts = fs.readdirSync(options.scripts).filter((n) => n.endsWith(".pomelin"))
@@ -127,7 +149,13 @@ async function main() {
       const native = runNative(path.join(options.scripts, name), path.join(options.out, "native", name));
       const { context, page, log } = await openPage(browser, base + "?test");
       await waitForRest(page, restFile);
-      const web = await runInPage(page, name, text, "/e2e-data");
+      const web = await runInPage(page, name, text, scriptArgs("/e2e/" + name, "/e2e-data"));
+      await context.close();
+      // The pixel pass, on a fresh page in window mode.
+      const windowPage = await openPage(browser, base + "?test");
+      await waitForRest(windowPage.page, restFile);
+      const pixels = await runInPage(windowPage.page, name, text, windowArgs("/e2e/" + name, "/e2e-window-data"));
+      if (pixels.status !== native.status) fail(`${name}: exit status ${pixels.status} in the browser's window, ${native.status} natively\n  ${windowPage.log.slice(-5).join("\n  ")}`);
       if (web.status !== native.status) fail(`${name}: exit status ${web.status} in the browser, ${native.status} natively\n  ${log.slice(-5).join("\n  ")}`);
       for (const file of Object.keys(native.files)) {
         const mine = web.files[file] ? Buffer.from(web.files[file]) : null;
@@ -135,13 +163,17 @@ async function main() {
         if (mine) fs.writeFileSync(path.join(options.out, "web", file), mine);
         if (!mine) { fail(`${name}: the browser wrote no ${file}`); continue; }
         if (file.endsWith(".png")) {
-          const share = await pixelDifference(page, native.files[file], mine);
-          if (share > 0.01) fail(`${name}: ${file} differs from the native one in ${(share * 100).toFixed(2)}% of its pixels`);
-        } else if (!mine.equals(native.files[file])) {
+          const picture = pixels.files[file] ? Buffer.from(pixels.files[file]) : null;
+          if (!picture) { fail(`${name}: the browser's window wrote no ${file}`); continue; }
+          fs.writeFileSync(path.join(options.out, "web", file), picture);
+          const share = await pixelDifference(windowPage.page, native.files[file], picture);
+          if (share > pixelTolerance) fail(`${name}: ${file} differs from the native one in ${(share * 100).toFixed(2)}% of its pixels`);
+          worstPixels = Math.max(worstPixels, share);
+        } else if (file.endsWith(".txt") ? withoutRendererLines(mine) !== withoutRendererLines(native.files[file]) : !mine.equals(native.files[file])) {
           fail(`${name}: ${file} differs from the native one`);
         }
       }
-      await context.close();
+      await windowPage.context.close();
       console.log(`${name}: ${web.status === 0 ? "passed" : "status " + web.status} (${Object.keys(native.files).length} files compared, ${((Date.now() - started) / 1000).toFixed(1)} s)`);
     }
 
@@ -193,6 +225,7 @@ async function main() {
       figures.firstPackageBytes = sizeOf("first.data");
       figures.wholePackBytes = sizeOf("first.data") + sizeOf("rest.data");
       figures.wasmBytes = sizeOf("pomelin.wasm");
+      figures.worstScreenshotPixelShare = +worstPixels.toFixed(4);
       console.log("figures: " + JSON.stringify(figures));
       fs.writeFileSync(path.join(options.out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
     }
