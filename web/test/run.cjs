@@ -49,8 +49,8 @@ function runNative(scriptFile, folder) {
   return { status, files };
 }
 
-async function openPage(browser, url) {
-  const context = await browser.createBrowserContext();
+/// A page of the shared context (whose caches keep the packages between scripts), or of context.
+async function openPage(browser, url, context = browser.defaultBrowserContext()) {
   const page = await context.newPage();
   await page.setViewport({ width: 480, height: 860 });  // the game's window size, in portrait
   const log = [];
@@ -63,7 +63,7 @@ async function openPage(browser, url) {
     throw new Error(`the page did not start: ${error.message}\n  ${log.slice(-10).join("\n  ")}`);
   }
   await page.evaluate(() => Module.pomelinReady);
-  return { context, page, log };
+  return { context: { close: () => page.close() }, page, log };
 }
 
 /// Waits until the rest of the pack is in the file system.
