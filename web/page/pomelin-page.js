@@ -16,15 +16,20 @@
   var readyResolve;
   var syncing = false, syncAgain = false;
 
+  // One write-out at a time; a request during one runs another after it. A failed write (a file the
+  // store removed while it was being copied, such as the database's log) is tried again.
+  var retries = 0;
   function syncSaves() {
     if (!Module.FS) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     Module.FS.syncfs(false, function (error) {
       syncing = false;
+      if (error && retries < 5) { ++retries; syncAgain = true; console.log("saves: writing IndexedDB again: " + error); }
+      else if (!error) retries = 0;
+      if (syncAgain) { syncAgain = false; setTimeout(syncSaves, error ? 50 : 0); return; }
       if (error) console.log("saves: cannot write IndexedDB: " + error);
       if (Module.pomelinSyncDone) Module.pomelinSyncDone(error);
-      if (syncAgain) { syncAgain = false; syncSaves(); }
     });
   }
 

@@ -142,7 +142,7 @@ async function main() {
   try {
     // The end-to-end scripts, each on a fresh page against a fresh native run.
     const scripts = fs.readdirSync(options.scripts).filter((n) => n.endsWith(".pomelin"))
-      .filter((n) => !options.only || n.startsWith(options.only)).sort();
+      .filter((n) => !options.only || n.startsWith(options.only)).filter(() => !options["skip-e2e"]).sort();
     for (const name of scripts) {
       const started = Date.now();
       const text = fs.readFileSync(path.join(options.scripts, name), "utf8");
@@ -184,9 +184,13 @@ async function main() {
       await page.goto(base + "?test");
       await page.evaluate(() => Module.pomelinReady);
       const save = await page.evaluate(() => new Promise((resolve) => {
-        Module.FS.writeFile("/save-test.pomelin", "record 104 = 7\nrecord 3 = 1234\nframes 2\nkey back\nframes 2\n");
-        Module.pomelinSyncDone = (error) => resolve({ status, error: String(error || "") });
-        var status = Module.callMain(["--headless", "--script", "/save-test.pomelin", "--data-dir", "/save", "--seed", "1"]);
+        // The back key in the room saves and quits; the page then writes IndexedDB.
+        Module.FS.writeFile("/save-test.pomelin", "scene room\nframes 2\nrecord 104 = 7\nrecord 3 = 1234\nframes 2\nkey back\n");
+        let status = null, synced = false;
+        Module.pomelinSyncDone = (error) => { synced = true; if (status !== null) resolve({ status, error: String(error || "") }); };
+        status = Module.callMain(["--headless", "--script", "/save-test.pomelin", "--data-dir", "/save", "--seed", "1"]);
+        if (synced) resolve({ status, error: "" });
+        setTimeout(() => resolve({ status, error: synced ? "" : "IndexedDB was never written" }), 20000);
       }));
       if (save.status !== 0 || save.error) fail(`the save script: status ${save.status} ${save.error}`);
       await page.reload();
@@ -217,7 +221,8 @@ async function main() {
       figures.roomFramesPerSecond = +((f1 - f0) / ((t1 - t0) / 1000)).toFixed(1);
       figures.renderer = await visit.evaluate(() => {
         const gl = document.getElementById("canvas").getContext("webgl");
-        return gl ? gl.getParameter(gl.RENDERER) : "unknown";
+        const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+        return gl ? gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) : "unknown";
       });
       await visits.close();
       const sizeOf = (n) => fs.statSync(path.join(options.site, n)).size;
