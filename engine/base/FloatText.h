@@ -13,4 +13,9 @@ std::string floatText(float value);
 /// Reads the whole of text as a float; false when any of it is not part of the number.
 bool parseFloat(std::string_view text, float& value);
 
+/// The C-library versions the browser build uses, built everywhere so that they can be checked
+/// against the C++ library's.
+std::string floatTextByPrintf(float value);
+bool parseFloatByStrtof(std::string_view text, float& value);
+
 }  // namespace engine
