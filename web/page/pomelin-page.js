@@ -72,6 +72,14 @@
     setStatus: function (text) { if (status.isConnected) status.textContent = text || "Loading…"; },
   };
 
+  // Some phones show motion readings only after the player allows them, asked on a first touch.
+  canvas.addEventListener("touchend", function askForMotion() {
+    canvas.removeEventListener("touchend", askForMotion);
+    if (typeof DeviceMotionEvent !== "undefined" && DeviceMotionEvent.requestPermission) {
+      DeviceMotionEvent.requestPermission().catch(function () {});
+    }
+  });
+
   document.addEventListener("visibilitychange", function () {
     if (document.visibilityState === "hidden") syncSaves();
   });
