@@ -150,13 +150,13 @@ async function main() {
       const { context, page, log } = await openPage(browser, base + "?test");
       await waitForRest(page, restFile);
       const web = await runInPage(page, name, text, scriptArgs("/e2e/" + name, "/e2e-data"));
+      if (web.status !== native.status) fail(`${name}: exit status ${web.status} in the browser, ${native.status} natively\n  ${log.slice(-5).join("\n  ")}`);
       await context.close();
       // The pixel pass, on a fresh page in window mode.
       const windowPage = await openPage(browser, base + "?test");
       await waitForRest(windowPage.page, restFile);
       const pixels = await runInPage(windowPage.page, name, text, windowArgs("/e2e/" + name, "/e2e-window-data"));
       if (pixels.status !== native.status) fail(`${name}: exit status ${pixels.status} in the browser's window, ${native.status} natively\n  ${windowPage.log.slice(-5).join("\n  ")}`);
-      if (web.status !== native.status) fail(`${name}: exit status ${web.status} in the browser, ${native.status} natively\n  ${log.slice(-5).join("\n  ")}`);
       for (const file of Object.keys(native.files)) {
         const mine = web.files[file] ? Buffer.from(web.files[file]) : null;
         fs.mkdirSync(path.dirname(path.join(options.out, "web", file)), { recursive: true });
