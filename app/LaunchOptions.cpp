@@ -65,8 +65,9 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
     }
     // The seed is a 32-bit number (what the game's own seeding uses); the minute count is what the
     // script's "clock minute" accepts.
-    long seed = 0;
-    if (*seedOption && !parseWhole<long>(seedText, 0, UINT32_MAX, seed)) {
+    // (long long: a long has only 32 bits on 32-bit targets such as WebAssembly.)
+    long long seed = 0;
+    if (*seedOption && !parseWhole<long long>(seedText, 0, UINT32_MAX, seed)) {
         return refuse("--seed", "a whole number from 0 to 4294967295", seedText);
     }
     int clockMinute = 0;

@@ -1,4 +1,9 @@
-# All dependencies come from Debian packages; scripts/setup.sh installs them.
+# All dependencies come from Debian packages; scripts/setup.sh installs them. The web build builds
+# its own from Debian's sources (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)

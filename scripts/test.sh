@@ -27,3 +27,9 @@ if [[ -n "$rerun" ]]; then
   echo "== passed on a second run after the leak checker itself broke down (not a leak):"
   echo "$rerun"
 fi
+# The browser build and its tests in headless Chromium: opt-in, as building the web libraries from
+# source on a fresh machine takes long (see README.md, "In a browser").
+if [[ ${POMELIN_WEB_TESTS:-0} == 1 ]]; then
+  echo "== browser tests (web build in headless Chromium)"
+  "$root/scripts/web.sh" --test
+fi

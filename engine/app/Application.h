@@ -57,6 +57,9 @@ public:
     bool isInBackground() const { return background_; }
 
 private:
+#ifdef __EMSCRIPTEN__
+    friend struct WebFrame;  // the browser's frame loop (ApplicationLoopWeb.cpp)
+#endif
     void openSensor();
     void closeSensor();
     void sendTilt(double timestamp);

@@ -1,5 +1,7 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include "engine/base/FloatText.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -53,8 +55,7 @@ float ScriptLine::floatArg(std::size_t index) const {
     if (index >= words.size()) throw ScriptError("missing argument in '" + text + "'");
     const std::string& word = words[index];
     float value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) {
+    if (!parseFloat(word, value)) {
         throw ScriptError("bad argument '" + word + "': expected a number");
     }
     if (!std::isfinite(value)) throw ScriptError("bad argument '" + word + "': expected a finite number");

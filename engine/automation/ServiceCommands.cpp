@@ -1,6 +1,7 @@
 #include "engine/automation/ServiceCommands.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/FloatText.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -15,11 +16,7 @@ namespace {
 std::string formatValue(const SettingsStore::Value& value) {
     if (auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
     if (auto* i = std::get_if<int>(&value)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&value)) {
-        char buffer[32];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, *f).ptr;
-        return std::string(buffer, end);
-    }
+    if (auto* f = std::get_if<float>(&value)) return floatText(*f);
     return std::get<std::string>(value);
 }
 

@@ -3,6 +3,9 @@
 #include "engine/base/Log.h"
 
 #include <sqlite3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -367,6 +370,10 @@ bool SettingsStore::flush() {
     if (ok) code = run(commit_);
     if (ok && code == SQLITE_DONE) {
         pending_.clear();
+#ifdef __EMSCRIPTEN__
+        // The browser keeps the file system in memory: the page writes it out to IndexedDB now.
+        EM_ASM(if (Module.pomelinSync) Module.pomelinSync(););
+#endif
         return true;
     }
     log("settings store: flush failed, nothing of it was written: %s", sqlite3_errstr(code));

@@ -253,8 +253,14 @@ void CareActions::scrubPomel(engine::Vec2 finger) {
     bubble->setScale(scale);
     bubble->setColor(qwerty::getColorOmi(tintIndex(record[recordSlot::soapColour], 202)));
     engine::BezierConfig path;
-    path.controlPoint1 = engine::Vec2(Kavro::randomKavro(-100, 100), Kavro::randomKavro(0, 100));
-    path.controlPoint2 = engine::Vec2(Kavro::randomKavro(-100, 100), Kavro::randomKavro(75, 150));
+    // One random call at a time, y before x as the game has always drawn them: the order of two
+    // calls in one argument list differs between compilers.
+    const int y1 = Kavro::randomKavro(0, 100);
+    const int x1 = Kavro::randomKavro(-100, 100);
+    path.controlPoint1 = engine::Vec2(static_cast<float>(x1), static_cast<float>(y1));
+    const int y2 = Kavro::randomKavro(75, 150);
+    const int x2 = Kavro::randomKavro(-100, 100);
+    path.controlPoint2 = engine::Vec2(static_cast<float>(x2), static_cast<float>(y2));
     path.endPosition = engine::Vec2(targetX, targetY);
     bubble->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::BezierBy::create(seconds, path), engine::FadeTo::create(seconds, 0), nullptr),

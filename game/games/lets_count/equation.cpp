@@ -89,8 +89,11 @@ void equation::timerParticle() {
         if (!bit) return;
         bit->setScale(Kavro::randomFloat(0.2f, 0.3f));
         addChild(bit, 2);
-        const engine::Vec2 to(static_cast<float>(Kavro::randomKavro(0, 90) - 45),
-                              static_cast<float>(Kavro::randomKavro(0, 90) - 45));
+        // One call at a time, y first as the game has always drawn them: the order of two calls inside
+        // one argument list differs between compilers.
+        const int toY = Kavro::randomKavro(0, 90) - 45;
+        const int toX = Kavro::randomKavro(0, 90) - 45;
+        const engine::Vec2 to(static_cast<float>(toX), static_cast<float>(toY));
         const float seconds = Kavro::randomFloat(0.4f, 0.8f);
         bit->runAction(engine::Spawn::create(engine::MoveTo::create(seconds, to), engine::FadeOut::create(seconds)));
     }

@@ -175,8 +175,11 @@ void sceneGame_5::resetGame() {
 
 void sceneGame_5::placeCircle(engine::Sprite* circle) {
     for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
-        circle->setPosition(static_cast<float>(Kavro::randomKavro(120, 375)),
-                            static_cast<float>(Kavro::randomKavro(108, 570)));
+        // Drawn one at a time, y first (the order the game has always drawn them in): the order of
+        // two calls inside one argument list differs between compilers.
+        const int y = Kavro::randomKavro(108, 570);
+        const int x = Kavro::randomKavro(120, 375);
+        circle->setPosition(static_cast<float>(x), static_cast<float>(y));
         const engine::Rect box = circle->boundingBox();
         bool free = true;
         for (const engine::RefPtr<engine::Sprite>& other : gameButtons) {
