@@ -334,11 +334,9 @@ private:
     PetFace petFace_{*this};
     RoomDecor roomDecor_{*this};
     CareActions careActions_{*this};
-// (CareActions), the tap-or-drag gesture (DragGesture), the top bar (TopBar), the kitchen's
-// notepad (Notepad), the first-run tutorial (Tutorial) and the photos (PhotoAlbum). The room's named
-// operations stay here, many as forwards to their owner; the rest of the class is implemented by
-// concern in game/room/HelloWorldX.cpp: entry and layout, rooms, bottom item, touches, taps, the
-// back key, dressing and limbs, the menus, the notepad, the tutorial, photos and purchases.
+    Notepad notepad_{*this};
+    Tutorial tutorial_{*this};
+    PhotoAlbum photos_{*this};
 };
 
 /// The room layer that refreshed its room last (the host's callbacks reach the room through it).
