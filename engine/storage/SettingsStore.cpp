@@ -8,6 +8,8 @@
 #endif
 
 #include <cstdlib>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -57,6 +59,14 @@ int run(sqlite3_stmt* statement) {
 /// The files SQLite keeps beside a database in write-ahead mode, and a rollback journal left by
 /// an older version of the store.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+/// A number read back as an int: truncated, stopping at the int range's ends (NaN gives 0).
+int clampedToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
 
 bool isBrokenFile(int code) {
     int primary = code & 0xff;
@@ -111,6 +121,9 @@ bool SettingsStore::openDatabase() {
 bool SettingsStore::configure() {
     // Reading the header first tells a broken file before the journal mode is touched.
     if (!exec(db_, "SELECT count(*) FROM sqlite_schema", &lastError_)) return false;
+    // A damaged page opens without complaint and takes the next flush down with it; the quick check
+    // (cheap on a store this size) finds it before anything is written.
+    if (!passesQuickCheck()) return false;
     // Write-ahead log, synced at every commit: atomic and durable with one sync per flush.
     Statement mode(db_, "PRAGMA journal_mode=WAL");
     lastError_ = mode.prepareResult();
@@ -149,6 +162,17 @@ bool SettingsStore::prepareStatements() {
            prepare("INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value", &insert_) &&
            prepare("COMMIT", &commit_) && prepare("ROLLBACK", &rollback_);
+}
+
+bool SettingsStore::passesQuickCheck() {
+    Statement check(db_, "PRAGMA quick_check");
+    lastError_ = check.prepareResult();
+    if (!check.ok()) return false;
+    const int step = sqlite3_step(check.get());
+    const auto* verdict = step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
+    if (verdict && std::string(verdict) == "ok") return true;
+    lastError_ = (step == SQLITE_ROW || step == SQLITE_DONE) ? SQLITE_CORRUPT : step;
+    return false;
 }
 
 bool SettingsStore::standsInTheWay() const {
@@ -279,8 +303,8 @@ int SettingsStore::getIntegerForKey(const std::string& key, int fallback) const 
     if (!value) return fallback;
     if (auto* i = std::get_if<int>(&*value)) return *i;
     if (auto* b = std::get_if<bool>(&*value)) return *b ? 1 : 0;
-    if (auto* f = std::get_if<float>(&*value)) return static_cast<int>(*f);
-    return std::atoi(std::get<std::string>(*value).c_str());
+    if (auto* f = std::get_if<float>(&*value)) return clampedToInt(*f);
+    return clampedToInt(std::strtod(std::get<std::string>(*value).c_str(), nullptr));
 }
 
 float SettingsStore::getFloatForKey(const std::string& key, float fallback) const {

@@ -79,6 +79,8 @@ private:
     void closeDatabase();
     void moveAsideAndStartFresh();
     bool standsInTheWay() const;
+    /// False (lastError_ set to SQLITE_CORRUPT) when SQLite's quick check finds the file damaged.
+    bool passesQuickCheck();
     void moveAsideOrphanedLog();
 
     std::string path_;

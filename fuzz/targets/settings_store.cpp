@@ -7,20 +7,6 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <cstdlib>
-#include <variant>
-
-namespace {
-
-/// False for a stored float outside the int range: the store's integer read of one is undefined
-/// (fuzz/findings/settings_store-float-to-int.db, left to the store's owners), skipped so the rest
-/// of the store stays under the fuzzer.
-bool readsAsInteger(const engine::SettingsStore& store, const std::string& key) {
-    const auto value = store.get(key);
-    const float* f = value ? std::get_if<float>(&*value) : nullptr;
-    return !f || (*f > -2147483648.0f && *f < 2147483648.0f);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::clearScratchFolder();
@@ -30,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         engine::SettingsStore store(path);
         // Keys the game reads, whatever type the damaged file gives them.
-        if (readsAsInteger(store, "record")) store.getIntegerForKey("record");
+        store.getIntegerForKey("record");
         store.getStringForKey("record");
         store.getBoolForKey("music");
         store.getFloatForKey("volume");

@@ -10,7 +10,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <climits>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,4 +249,39 @@ TEST(SettingsStore, AFlushTheDiskRefusesFailsAndTheNextOneTriesAgain) {
     EXPECT_EQ(SettingsStore(path).getIntegerForKey("coins"), 1) << "nothing of the failed flush is on disk";
     EXPECT_TRUE(store.flush()) << "the values were kept for the next flush";
     EXPECT_EQ(SettingsStore(path).getIntegerForKey("coins"), 9999);
+}
+
+TEST(SettingsStore, ADamagedPageIsFoundAtOpenBeforeAFlushCanBeLost) {
+    // A database whose table page is damaged opens without complaint; written into, it would be
+    // unreadable at the next open and the flushed value gone with it.
+    const std::string path = testing_support::freshTempDir("store_damaged_page") + "/settings.db";
+    std::filesystem::copy_file(testing_support::sourceDir() + "/fuzz/corpus/settings_store/damaged_page.db", path);
+    {
+        SettingsStore store(path);
+        EXPECT_EQ(store.movedAsidePath(), path + ".broken-1");
+        store.setIntegerForKey("coins", 77);
+        ASSERT_TRUE(store.flush());
+    }
+    SettingsStore reopened(path);
+    EXPECT_EQ(reopened.getIntegerForKey("coins"), 77);
+    EXPECT_EQ(reopened.movedAsidePath(), "");
+}
+
+TEST(SettingsStore, NumbersBeyondAnIntReadAsTheNearestEnd) {
+    const std::string path = testing_support::freshTempDir("store_int_range") + "/settings.db";
+    SettingsStore store(path);
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[&] { store.setFloatForKey("n", std::numeric_limits<float>::infinity()); }, INT_MAX},
+        {[&] { store.setFloatForKey("n", -std::numeric_limits<float>::infinity()); }, INT_MIN},
+        {[&] { store.setFloatForKey("n", std::numeric_limits<float>::quiet_NaN()); }, 0},
+        {[&] { store.setFloatForKey("n", 3e9f); }, INT_MAX},
+        {[&] { store.setFloatForKey("n", -12.7f); }, -12},
+        {[&] { store.setStringForKey("n", "99999999999999999999"); }, INT_MAX},
+        {[&] { store.setStringForKey("n", "-3000000000"); }, INT_MIN},
+        {[&] { store.setStringForKey("n", "42 and more"); }, 42},
+    };
+    for (const auto& [store_value, expected] : cases) {
+        store_value();
+        EXPECT_EQ(store.getIntegerForKey("n"), expected);
+    }
 }
