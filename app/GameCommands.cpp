@@ -31,14 +31,14 @@ int recordIndex(const ScriptLine& line, std::size_t word) {
 void addHostCommands(ScriptRunner& runner) {
     runner.add("clock minute", [](const ScriptLine& line) {
         line.requireWords(3, 3);
-        host::DesktopHost::shared().clock().pinMinute(line.intArg(2));
+        host::DesktopHost::getInstance()->clock().pinMinute(line.intArg(2));
     });
     runner.add("clock time", [](const ScriptLine& line) {
         line.requireWords(4, 4);
         int hour = line.intArg(2);
         int minute = line.intArg(3);
         if (hour < 0 || hour > 23 || minute < 0 || minute > 59) throw ScriptError("no such time of day in '" + line.text + "'");
-        host::DesktopHost::shared().clock().pinTime(hour, minute);
+        host::DesktopHost::getInstance()->clock().pinTime(hour, minute);
     });
     runner.add("host buy", [](const ScriptLine& line) {
         line.requireWords(3, 3);

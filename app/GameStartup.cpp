@@ -40,7 +40,7 @@ std::string prepareServices(const LaunchOptions& options) {
 void shutDown(engine::Renderer& renderer) {
     photoFiles::finishWrites();  // a photo being written is finished and the host told
     engine::Director::getInstance()->reset();
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
     engine::AudioEngine::resetInstance();
     renderer.close();
     SDL_Quit();

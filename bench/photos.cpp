@@ -227,7 +227,7 @@ void BM_SaveTapParts(benchmark::State& state) {
         reads.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         start = std::chrono::steady_clock::now();
         Kavro::save("benchCounter", static_cast<int>(reads.size()));
-        SettingsStore::shared().flush();
+        SettingsStore::getInstance()->flush();
         flushes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.SetIterationTime(reads.back() + flushes.back());
     }

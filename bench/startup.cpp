@@ -95,7 +95,7 @@ int gameStartMain() {
     SDL_RenderReadPixels(renderer.sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     engine::writeImageList(imageList, engine::TextureCache::getInstance()->imagePaths());
     director->reset();
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
     renderer.close();
     SDL_Quit();
     return 0;

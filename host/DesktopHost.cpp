@@ -66,9 +66,9 @@ bool askInWindow(const std::string& productId) {
 
 }  // namespace
 
-DesktopHost& DesktopHost::shared() {
+DesktopHost* DesktopHost::getInstance() {
     static DesktopHost* host = new DesktopHost();
-    return *host;
+    return host;
 }
 
 DesktopHost::DesktopHost() : ticker_(new Ticker()) {
@@ -95,7 +95,7 @@ void DesktopHost::makePhotoFolder() const {
 }
 
 void DesktopHost::registerMethods() {
-    HostMethods& methods = HostMethods::shared();
+    HostMethods& methods = *HostMethods::getInstance();
     methods.addInt("getCurrentMinute", [this] { return clock_.currentMinute(); });
     methods.addInt("getTimeHour", [this] { return clock_.hour(); });
     methods.addInt("getTimeMinute", [this] { return clock_.minuteOfHour(); });
@@ -239,10 +239,10 @@ void DesktopHost::run(const ArgumentVector& command) {
     if (launch) launch(command);
 }
 
-void installDesktopHost(const DesktopHostOptions& options) { DesktopHost::shared().install(options); }
+void installDesktopHost(const DesktopHostOptions& options) { DesktopHost::getInstance()->install(options); }
 
 std::string storePageLink() {
-    std::string link = engine::SettingsStore::shared().getStringForKey("hostStoreLink");
+    std::string link = engine::SettingsStore::getInstance()->getStringForKey("hostStoreLink");
     return link.empty() ? "https://play.google.com/store/apps/details?id=com.kavro.pomelin" : link;
 }
 

@@ -24,7 +24,7 @@ struct DesktopHostOptions {
 class DesktopHost {
 public:
     /// The one desktop host of the process.
-    static DesktopHost& shared();
+    static DesktopHost* getInstance();
 
     /// Takes the options and registers every host method (again, replacing earlier ones).
     void install(const DesktopHostOptions& options);

@@ -21,7 +21,7 @@ constexpr PackPrice kDefaultPrices[] = {
 }  // namespace
 
 StoreMode storeMode() {
-    std::string mode = engine::SettingsStore::shared().getStringForKey("hostStoreMode");
+    std::string mode = engine::SettingsStore::getInstance()->getStringForKey("hostStoreMode");
     if (mode == "decline") return StoreMode::Decline;
     if (mode == "ask") return StoreMode::Ask;
     return StoreMode::Approve;
@@ -36,7 +36,7 @@ bool isCoinPack(const std::string& productId) {
 std::string priceOf(const std::string& productId) {
     for (const PackPrice& pack : kDefaultPrices) {
         if (productId != pack.productId) continue;
-        std::string configured = engine::SettingsStore::shared().getStringForKey("hostPrice_" + productId);
+        std::string configured = engine::SettingsStore::getInstance()->getStringForKey("hostPrice_" + productId);
         return configured.empty() ? pack.price : configured;
     }
     return "";

@@ -23,7 +23,7 @@ std::string formatValue(const SettingsStore::Value& value) {
 void settingGet(const ScriptLine& line, CommandContext& context) {
     line.requireWords(3, 3);
     const std::string& key = line.words[2];
-    auto value = SettingsStore::shared().get(key);
+    auto value = SettingsStore::getInstance()->get(key);
     *context.out << key << " = " << (value ? formatValue(*value) : "") << std::endl;
 }
 
@@ -31,7 +31,7 @@ void settingSet(const ScriptLine& line) {
     line.requireWords(4, std::string::npos);
     const std::string& key = line.words[2];
     const std::string& type = line.words[3];
-    SettingsStore& store = SettingsStore::shared();
+    SettingsStore& store = *SettingsStore::getInstance();
     if (type == "text") {
         store.setStringForKey(key, line.restAfter(4));
     } else {

@@ -83,15 +83,15 @@ std::string freeBrokenName(const std::string& path) {
 
 }  // namespace
 
-SettingsStore& SettingsStore::shared() {
+SettingsStore* SettingsStore::getInstance() {
     auto& store = sharedStore();
     if (!store) store = std::make_unique<SettingsStore>(defaultPath());
-    return *store;
+    return store.get();
 }
 
 void SettingsStore::setDefaultPath(const std::string& path) { defaultPath() = path; }
 
-void SettingsStore::resetShared() { sharedStore().reset(); }
+void SettingsStore::resetInstance() { sharedStore().reset(); }
 
 SettingsStore::SettingsStore(const std::string& path) : path_(path) {
     if (openDatabase() && loadAll()) return;

@@ -30,10 +30,10 @@ public:
 
     /// The process-wide store, opened on first use at the path given by setDefaultPath (default
     /// "settings.db" in the working directory).
-    static SettingsStore& shared();
+    static SettingsStore* getInstance();
     static void setDefaultPath(const std::string& path);
-    /// Closes the shared store (pending values are NOT flushed); the next shared() opens it again.
-    static void resetShared();
+    /// Closes the shared store (pending values are NOT flushed); the next getInstance() opens it again.
+    static void resetInstance();
 
     explicit SettingsStore(const std::string& path);
     ~SettingsStore();

@@ -100,7 +100,7 @@ void keepLastGood(const engine::SettingsStore& store, const std::string& text) {
 bool qwerty::saveData() {
     std::string text = recordToText(record, kRecordSize);
     engine::logLine("saveStr " + text);  // unformatted: printf would copy 40 KB byte by byte
-    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore& store = *engine::SettingsStore::getInstance();
     // The keys go into the same flush, which the store commits as one transaction: a save is
     // either wholly on disk or not at all, so a crash never leaves "thereSave" without its text.
     store.setBoolForKey(kFlagKey, true);
@@ -114,7 +114,7 @@ bool qwerty::saveData() {
 
 bool qwerty::aSaveHasFailed() { return saveFailed; }
 
-void qwerty::loadData() { loadSavedText(engine::SettingsStore::shared().getStringForKey(kTextKey)); }
+void qwerty::loadData() { loadSavedText(engine::SettingsStore::getInstance()->getStringForKey(kTextKey)); }
 
 void qwerty::loadSavedText(const std::string& text) {
     engine::log("loader %s", text.c_str());
@@ -132,7 +132,7 @@ void qwerty::loadSavedText(const std::string& text) {
 }
 
 void qwerty::createRecord() {
-    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore& store = *engine::SettingsStore::getInstance();
     std::fill(std::begin(record), std::end(record), 0);
     StoredSave saved = inspect(store);
     if (saved.fault.empty() && !saved.present && !store.movedAsidePath().empty())

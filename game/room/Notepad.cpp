@@ -139,7 +139,7 @@ bool Notepad::detach(engine::TextFieldTTF* sender) {
         const std::string kept = cutToLimit(typed, limitOf(editingItem));
         editingItem->setString(kept);
         Kavro::save(editingItem == titleItem ? kTitleKey : kContentKey, kept);
-        engine::SettingsStore::shared().flush();
+        engine::SettingsStore::getInstance()->flush();
     } else {
         editingItem->setString(placeholderOf(editingItem));
     }

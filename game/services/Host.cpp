@@ -1,8 +1,8 @@
 #include "game/services/Host.h"
 
-HostMethods& HostMethods::shared() {
+HostMethods* HostMethods::getInstance() {
     static HostMethods registry;
-    return registry;
+    return &registry;
 }
 
 const HostMethods::Method* HostMethods::find(const std::string& name, const std::string& descriptor) const {

@@ -24,7 +24,7 @@ public:
     using Method = std::variant<VoidMethod, VoidStringMethod, IntMethod, StringStringMethod>;
 
     /// The process-wide registry the game calls through.
-    static HostMethods& shared();
+    static HostMethods* getInstance();
 
     // One registration per descriptor (a name may carry several).
     void addVoid(const std::string& name, VoidMethod method) { put(name, kVoid, std::move(method)); }

@@ -13,7 +13,7 @@ namespace {
 template <class Signature>
 const Signature* hostMethod(const char* name, const char* descriptor) {
     if (!name) return nullptr;
-    const HostMethods::Method* method = HostMethods::shared().find(name, descriptor);
+    const HostMethods::Method* method = HostMethods::getInstance()->find(name, descriptor);
     if (!method) return nullptr;
     const Signature* call = std::get_if<Signature>(method);
     return call && *call ? call : nullptr;

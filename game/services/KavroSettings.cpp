@@ -8,7 +8,7 @@
 
 namespace {
 
-engine::SettingsStore& store() { return engine::SettingsStore::shared(); }
+engine::SettingsStore& store() { return *engine::SettingsStore::getInstance(); }
 
 std::string lengthKey(const std::string& key) { return key + "_length"; }
 std::string entryKey(const std::string& key, int i) { return key + "_" + std::to_string(i); }

@@ -49,12 +49,10 @@ extern "C" void Java_com_kavro_pomelin_Pomelin_doneChangeImage(void*, void*, con
         engine::log("doneChangeImage without a path");
         return;
     }
-    // A picture that cannot be shown (not an image, missing, too big) leaves the frame as it is.
-    if (!engine::TextureCache::getInstance()->addImage(path)) {
-        engine::log("doneChangeImage: \"%s\" cannot be shown, the frame keeps its picture", path);
-        return;
-    }
+    // A picture that cannot be shown (not an image, missing, too big) leaves the frame as it is;
+    // the texture cache's one log line names the file and why.
+    if (!engine::TextureCache::getInstance()->addImage(path)) return;
     Kavro::save("imgPhoto", path);
-    engine::SettingsStore::shared().flush();
+    engine::SettingsStore::getInstance()->flush();
     if (roomHooks().timerRefreshRoom) roomHooks().timerRefreshRoom();
 }

@@ -99,7 +99,7 @@ int save(SDL_Surface* rgba) {
     int n = lastNumber() + 1;
     for (int skipped = 0; skipped < kMostSkipped && exists(pathOf(n)); ++skipped) ++n;
     Kavro::save(kCounterKey, n);
-    engine::SettingsStore::shared().flush();
+    engine::SettingsStore::getInstance()->flush();
 
     engine::preparePictureCodecs();
     auto write = std::make_unique<Write>();

@@ -20,7 +20,7 @@ struct ServiceScript : ::testing::Test {
     std::string dir = testing_support::freshTempDir("service_commands");
 
     void SetUp() override {
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         engine::SettingsStore::setDefaultPath(dir + "/settings.db");
         engine::AudioEngine::useRecordingBackend();
         engine::AudioEngine::resetInstance();
@@ -28,7 +28,7 @@ struct ServiceScript : ::testing::Test {
         addServiceCommands(runner, context);
     }
     void TearDown() override {
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         engine::AudioEngine::resetInstance();
     }
 };
@@ -50,9 +50,9 @@ TEST_F(ServiceScript, SettingSetStoresEveryTypeDurablyAndSettingGetPrintsIt) {
         "s");
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(out.str(), "isMuted = true\nsaver = -3\nvolume = 0.25\nnotepadTitle =  my  list | ü\nnone = \n");
-    engine::SettingsStore::resetShared();  // drop unflushed state: what was set must be on disk
-    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("notepadTitle"), " my  list | ü");
-    EXPECT_EQ(engine::SettingsStore::shared().getIntegerForKey("saver"), -3);
+    engine::SettingsStore::resetInstance();  // drop unflushed state: what was set must be on disk
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("notepadTitle"), " my  list | ü");
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("saver"), -3);
 }
 
 TEST_F(ServiceScript, BadSettingLinesFailWithTheReason) {

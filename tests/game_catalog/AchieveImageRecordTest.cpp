@@ -14,9 +14,9 @@ class CatalogAchieveImageFromRecord : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::SettingsStore::setDefaultPath(testing_support::freshTempDir("catalog_badges") + "/settings.db");
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
-    static void TearDownTestSuite() { engine::SettingsStore::resetShared(); }
+    static void TearDownTestSuite() { engine::SettingsStore::resetInstance(); }
 };
 
 TEST_F(CatalogAchieveImageFromRecord, EachIdReadsItsOwnFlag) {

@@ -7,10 +7,10 @@
 
 TEST(HostMinute, TheClockRunsOnTheHostsMinuteCount) {
     engine::SettingsStore::setDefaultPath(testing_support::freshTempDir("host_minute") + "/settings.db");
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
     qwerty* pet = qwerty::sharedQwerty();
     int minute = 5000;
-    HostMethods::shared().addInt("getCurrentMinute", [&minute] { return minute; });
+    HostMethods::getInstance()->addInt("getCurrentMinute", [&minute] { return minute; });
     pet->record[5] = 4900;
     pet->record[6] = 50;
     pet->countTimeDiff();
@@ -19,13 +19,13 @@ TEST(HostMinute, TheClockRunsOnTheHostsMinuteCount) {
 
     // Without the host's clock the minute reads -1 and is stored; the next real minute then sees
     // a long absence.
-    HostMethods::shared().clear();
+    HostMethods::getInstance()->clear();
     pet->countTimeDiff();
     EXPECT_EQ(pet->record[5], -1);
-    HostMethods::shared().addInt("getCurrentMinute", [&minute] { return minute; });
+    HostMethods::getInstance()->addInt("getCurrentMinute", [&minute] { return minute; });
     pet->record[6] = 100;
     pet->countTimeDiff();
     EXPECT_EQ(pet->record[6], 0);
-    HostMethods::shared().clear();
-    engine::SettingsStore::resetShared();
+    HostMethods::getInstance()->clear();
+    engine::SettingsStore::resetInstance();
 }

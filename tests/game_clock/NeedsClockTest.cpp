@@ -13,12 +13,12 @@ class NeedsClock : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SettingsStore::setDefaultPath(testing_support::freshTempDir("clock") + "/settings.db");
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         pet = qwerty::sharedQwerty();
         record = pet->record;
         std::fill(record, record + qwerty::kRecordSize, 0);
     }
-    void TearDown() override { engine::SettingsStore::resetShared(); }
+    void TearDown() override { engine::SettingsStore::resetInstance(); }
 
     qwerty* pet = nullptr;
     int* record = nullptr;

@@ -32,22 +32,22 @@ protected:
         engine::Director::getInstance()->reset();
         dataDir = testing_support::freshTempDir("game_host");
         engine::SettingsStore::setDefaultPath(dataDir + "/settings.db");
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         engine::Log::clear();
-        HostMethods::shared().clear();
+        HostMethods::getInstance()->clear();
         install(false);
         // The composition root hands dropped files to the host.
-        engine::Application::setDropFileHook([](const std::string& path) { DesktopHost::shared().dropFile(path); });
+        engine::Application::setDropFileHook([](const std::string& path) { DesktopHost::getInstance()->dropFile(path); });
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();
-        HostMethods::shared().clear();
+        HostMethods::getInstance()->clear();
         engine::Application::setDropFileHook(nullptr);
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
 
     void install(bool headless, std::optional<long long> minute = std::nullopt) {
-        DesktopHost& h = DesktopHost::shared();
+        DesktopHost& h = *DesktopHost::getInstance();
         h.install({dataDir, headless, minute});
         h.purchased = [this](const std::string& id) { purchases.push_back(id); };
         h.pictureChosen = [this](const std::string& path) { pictures.push_back(path); };
@@ -76,8 +76,8 @@ TEST_F(DesktopHostTest, TheClockFollowsTheWallClockUntilPinned) {
     EXPECT_GE(hour, 0);
     EXPECT_LE(hour, 23);
 
-    DesktopHost::shared().clock().pinMinute(29000000);
-    DesktopHost::shared().clock().pinTime(7, 45);
+    DesktopHost::getInstance()->clock().pinMinute(29000000);
+    DesktopHost::getInstance()->clock().pinTime(7, 45);
     EXPECT_EQ(Kavro::getTimeNow(), 29000000);
     EXPECT_EQ(Kavro::getJavaInt("getTimeHour"), 7);
     EXPECT_EQ(Kavro::getJavaInt("getTimeMinute"), 45);
@@ -216,7 +216,7 @@ TEST_F(DesktopHostTest, ADroppedPictureIsTheChosenPicture) {
 }
 
 TEST_F(DesktopHostTest, ThePhotoFolderIsMadeAndMadeAgainWhenAPhotoIsTold) {
-    const std::string folder = DesktopHost::shared().photoFolder();
+    const std::string folder = DesktopHost::getInstance()->photoFolder();
     EXPECT_EQ(folder, dataDir + "/Pomelin");
     EXPECT_TRUE(fs::is_directory(folder));
     fs::remove_all(folder);

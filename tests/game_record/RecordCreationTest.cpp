@@ -28,11 +28,11 @@ protected:
     void SetUp() override {
         path = testing_support::freshTempDir("record_start") + "/settings.db";
         engine::SettingsStore::setDefaultPath(path);
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
     void TearDown() override {
         if (fresh) fresh->release();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
     const int* start() {
         fresh = new FreshRecord();
@@ -41,11 +41,11 @@ protected:
     /// The next start of the game over what is on disk now.
     void restart() {
         fresh->release();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         start();
     }
     void storeSave(const std::string& text) {
-        engine::SettingsStore& store = engine::SettingsStore::shared();
+        engine::SettingsStore& store = *engine::SettingsStore::getInstance();
         store.setBoolForKey("thereSave", true);
         store.setStringForKey("saveData", text);
         ASSERT_TRUE(store.flush());
@@ -87,7 +87,7 @@ TEST_F(RecordCreation, FirstStartMakesTheNewPlayersRecordAndSavesIt) {
         EXPECT_GE(r[k], 104);
         EXPECT_LE(r[k], 108);
     }
-    engine::SettingsStore& shared = engine::SettingsStore::shared();
+    engine::SettingsStore& shared = *engine::SettingsStore::getInstance();
     EXPECT_TRUE(shared.getBoolForKey("newUser_102"));
     EXPECT_TRUE(shared.getBoolForKey("newUser_101"));
 
@@ -119,8 +119,8 @@ TEST_F(RecordCreation, AStartWithASaveLoadsItAndClearsTheTransientSlots) {
         int expected = i == 17016 ? -1 : transient ? 0 : saved[i];
         ASSERT_EQ(r[i], expected) << "entry " << i;
     }
-    EXPECT_TRUE(engine::SettingsStore::shared().getBoolForKey("newUser_102"));
-    EXPECT_FALSE(engine::SettingsStore::shared().getBoolForKey("newUser_101"));
+    EXPECT_TRUE(engine::SettingsStore::getInstance()->getBoolForKey("newUser_102"));
+    EXPECT_FALSE(engine::SettingsStore::getInstance()->getBoolForKey("newUser_101"));
 }
 
 TEST_F(RecordCreation, BadSaveTextsLoadTheNewPlayersValuesWhereTheyGiveNoNumber) {
@@ -152,7 +152,7 @@ TEST_F(RecordCreation, BadSaveTextsLoadTheNewPlayersValuesWhereTheyGiveNoNumber)
         for (int i = 0; i < qwerty::kRecordSize; ++i) ASSERT_EQ(r[i], expected[i]) << c.name << ": entry " << i;
         fresh->release();
         fresh = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(RecordCreation, ADamagedSaveIsKeptAsideAndTheLastGoodSaveComesBack) {
         ASSERT_TRUE(fresh->saveData());
         fresh->release();
         fresh = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
 
         c.damage(path);
         engine::Log::clear();
@@ -273,7 +273,7 @@ TEST_F(RecordCreation, ADamagedSaveIsKeptAsideAndTheLastGoodSaveComesBack) {
         EXPECT_FALSE(std::filesystem::exists(path + ".broken-2")) << c.name;
         fresh->release();
         fresh = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
 }
 

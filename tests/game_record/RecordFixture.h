@@ -15,11 +15,11 @@ protected:
     void SetUp() override {
         storePath = testing_support::freshTempDir("record") + "/settings.db";
         engine::SettingsStore::setDefaultPath(storePath);
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         record = qwerty::sharedQwerty()->record;
         std::fill(record, record + qwerty::kRecordSize, 0);
     }
-    void TearDown() override { engine::SettingsStore::resetShared(); }
+    void TearDown() override { engine::SettingsStore::resetInstance(); }
 
     std::string storePath;
     int* record = nullptr;

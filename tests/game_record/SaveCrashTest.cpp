@@ -84,7 +84,7 @@ TEST(SaveCrash, ASaveKilledAtAnyMomentLeavesOneWholeSave) {
     using Clock = std::chrono::steady_clock;
     const std::string path = testing_support::freshTempDir("record_crash") + "/settings.db";
     engine::SettingsStore::setDefaultPath(path);
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
     std::mt19937 random(20240611);
     double saveMicros = 3000;  // how long a save takes here, learnt as the saves are reported
     const int kills = testing_support::crashKills(120);
@@ -134,7 +134,7 @@ TEST(SaveCrash, ASaveKilledAtAnyMomentLeavesOneWholeSave) {
 
     // A start after the last kill loads what is on disk, not zeros.
     OnDisk disk = readStore(path);
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
     FreshRecord* start = new FreshRecord();
     const int* r = start->record;
     if (!disk.save || *disk.save == 0) {
@@ -145,5 +145,5 @@ TEST(SaveCrash, ASaveKilledAtAnyMomentLeavesOneWholeSave) {
         EXPECT_EQ(r[1001], savedValue(*disk.save, 1001));  // an entry no range holds
     }
     start->release();
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
 }

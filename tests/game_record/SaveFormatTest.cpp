@@ -36,7 +36,7 @@ TEST_F(RecordTest, TheWholeRecordSurvivesASaveAndALoad) {
     engine::Log::clear();
     qwerty::sharedQwerty()->saveData();
 
-    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore& store = *engine::SettingsStore::getInstance();
     std::string text = store.getStringForKey("saveData");
     EXPECT_TRUE(store.getBoolForKey("thereSave"));
     EXPECT_EQ(text.find_first_not_of("0123456789-|"), std::string::npos);
@@ -47,7 +47,7 @@ TEST_F(RecordTest, TheWholeRecordSurvivesASaveAndALoad) {
     EXPECT_EQ(engine::Log::lines().back(), "saveStr " + text);
 
     // The text is on disk, not only in the store's memory.
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
     std::fill(record, record + qwerty::kRecordSize, 0);
     qwerty::sharedQwerty()->loadData();
     for (int i = 0; i < qwerty::kRecordSize; ++i) {
@@ -107,7 +107,7 @@ TEST(RecordText, OneHugeNumberLoadsInOnePass) {
 TEST_F(RecordTest, LoadingClearsTheTransientSlots) {
     std::vector<int> saved(qwerty::kRecordSize, 8);
     saved[0] = 3;
-    engine::SettingsStore::shared().setStringForKey("saveData", recordToText(saved.data(), qwerty::kRecordSize));
+    engine::SettingsStore::getInstance()->setStringForKey("saveData", recordToText(saved.data(), qwerty::kRecordSize));
     qwerty::sharedQwerty()->loadData();
     EXPECT_EQ(record[0], 3);
     EXPECT_EQ(record[17014], 8);

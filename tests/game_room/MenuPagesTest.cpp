@@ -225,7 +225,7 @@ TEST_F(MenuPages, AGameIconThatHasNoSceneClicksLogsAndStaysOnThePage) {
 
 TEST_F(MenuPages, TheRateUsTileOpensTheStorePageAndLeavesTheRoomWhole) {
     std::string link;
-    HostMethods::shared().addVoidString("openLink", [&link](const std::string& l) { link = l; });
+    HostMethods::getInstance()->addVoidString("openLink", [&link](const std::string& l) { link = l; });
     ASSERT_NE(openRoom(), nullptr);
     open(312, false);
     engine::Sprite* rate = nullptr;
@@ -233,7 +233,7 @@ TEST_F(MenuPages, TheRateUsTileOpensTheStorePageAndLeavesTheRoomWhole) {
         if (b->getTag() == 273) rate = b.get();
     ASSERT_NE(rate, nullptr);
     room->menuElementTapped(rate);
-    HostMethods::shared().remove("openLink", HostMethods::kVoidString);
+    HostMethods::getInstance()->remove("openLink", HostMethods::kVoidString);
     EXPECT_FALSE(link.empty());
     EXPECT_EQ(room->menus().page(), nullptr);
     EXPECT_FALSE(room->overlayMode);

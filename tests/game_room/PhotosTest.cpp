@@ -38,7 +38,7 @@ protected:
         dataDir = testing_support::freshTempDir(testName() + "_photos");
         photoFiles::setFolder(dataDir + "/Pomelin");
         fs::create_directories(dataDir + "/Pomelin");
-        HostMethods& host = HostMethods::shared();
+        HostMethods& host = *HostMethods::getInstance();
         for (const char* method : {"createDir", "failedShot"})
             host.addVoid(method, [this, method] { hostCalls.push_back(method); });
         host.addVoidString("shareImage", [this](const std::string& name) { hostCalls.push_back("shareImage " + name); });
@@ -53,8 +53,8 @@ protected:
     }
     void TearDown() override {
         photoFiles::finishWrites();
-        for (const char* method : {"createDir", "failedShot"}) HostMethods::shared().remove(method, HostMethods::kVoid);
-        HostMethods::shared().remove("shareImage", HostMethods::kVoidString);
+        for (const char* method : {"createDir", "failedShot"}) HostMethods::getInstance()->remove(method, HostMethods::kVoid);
+        HostMethods::getInstance()->remove("shareImage", HostMethods::kVoidString);
         roomHooks().timerRefreshRoom = nullptr;
         RoomTest::TearDown();
     }

@@ -39,7 +39,7 @@ TEST_F(SaveNoticeTest, ARefusedSaveIsToldOnceAndTheBackKeyKeepsTheGameOpen) {
     EXPECT_EQ(noticesShown(room), 0) << "the notice goes away";
     backKey();  // the next save tries again, and this one is written
     EXPECT_TRUE(director()->isEnded());
-    engine::SettingsStore disk(engine::SettingsStore::shared().path());
+    engine::SettingsStore disk(engine::SettingsStore::getInstance()->path());
     EXPECT_NE(disk.getStringForKey("saveData").find("|4321|"), std::string::npos);
 }
 

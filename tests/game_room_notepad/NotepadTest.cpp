@@ -125,7 +125,7 @@ TEST_F(NotepadTest, ATitleIsShownAndStoredAsItsFirstTwentyBytes) {
     write(notepad().getContentItem(), "milk at five");
     EXPECT_EQ(stored("notepadContent"), "milk at five");
 
-    engine::SettingsStore::resetShared();  // a restart: the texts come back from the disk
+    engine::SettingsStore::resetInstance();  // a restart: the texts come back from the disk
     tap(kClose);
     seconds(1.2f);
     openNotepad();

@@ -15,7 +15,7 @@ TEST_F(ServicesTest, MissingHostMethodsFallBack) {
 }
 
 TEST_F(ServicesTest, HostMethodsAreFoundByNameAndDescriptor) {
-    auto& host = HostMethods::shared();
+    auto& host = *HostMethods::getInstance();
     int appbrain = 0;
     std::string opened;
     host.addVoid("openAppbrain", [&] { ++appbrain; });

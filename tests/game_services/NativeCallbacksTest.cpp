@@ -67,11 +67,11 @@ TEST_F(NativeCallbacksTest, EachCoinPackAddsItsCoinsAndShowsItsPopup) {
                    Case{"50000_coins", 50000, 4}}) {
         coins() = 100;
         packsShown.clear();
-        engine::SettingsStore::shared().setBoolForKey("thereSave", false);
+        engine::SettingsStore::getInstance()->setBoolForKey("thereSave", false);
         Java_com_kavro_pomelin_Pomelin_doneBuy(nullptr, nullptr, c.product);
         EXPECT_EQ(coins(), 100 + c.coins) << c.product;
         EXPECT_EQ(packsShown, std::vector<int>{c.pack}) << c.product;
-        EXPECT_TRUE(engine::SettingsStore::shared().getBoolForKey("thereSave")) << "saved after " << c.product;
+        EXPECT_TRUE(engine::SettingsStore::getInstance()->getBoolForKey("thereSave")) << "saved after " << c.product;
     }
     EXPECT_EQ(topBarRefreshes, 4);
 }
@@ -83,7 +83,7 @@ TEST_F(NativeCallbacksTest, AnUnknownProductAddsNothingButRefreshesAndSaves) {
     EXPECT_EQ(coins(), 250);
     EXPECT_TRUE(packsShown.empty());
     EXPECT_EQ(topBarRefreshes, 4);
-    EXPECT_TRUE(engine::SettingsStore::shared().getBoolForKey("thereSave"));
+    EXPECT_TRUE(engine::SettingsStore::getInstance()->getBoolForKey("thereSave"));
 }
 
 TEST_F(NativeCallbacksTest, CoinsStopAtTheLargestCountInsteadOfWrapping) {
@@ -97,12 +97,12 @@ TEST_F(NativeCallbacksTest, APickedPictureIsStoredFlushedAndTheRoomRebuilt) {
     const std::string picture = writePicture("cat;1.png");
     Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, picture.c_str());
     EXPECT_EQ(roomRebuilds, 1);
-    engine::SettingsStore::resetShared();  // what is on disk
-    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), picture);
+    engine::SettingsStore::resetInstance();  // what is on disk
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("imgPhoto"), picture);
 
     Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, nullptr);
     EXPECT_EQ(roomRebuilds, 1);
-    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), picture);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("imgPhoto"), picture);
 }
 
 TEST_F(NativeCallbacksTest, APictureThatCannotBeShownLeavesTheFrameOnItsPicture) {
@@ -125,10 +125,11 @@ TEST_F(NativeCallbacksTest, APictureThatCannotBeShownLeavesTheFrameOnItsPicture)
     for (const Case& c : cases) {
         engine::Log::clear();
         Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, c.path.c_str());
-        EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), kept) << c.name;
+        EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("imgPhoto"), kept) << c.name;
         EXPECT_EQ(roomRebuilds, 1) << c.name;
-        EXPECT_TRUE(logged("doneChangeImage: \"" + c.path + "\" cannot be shown, the frame keeps its picture"))
-            << c.name;
+        int lines = 0;
+        for (const std::string& line : engine::Log::lines()) lines += line.find(c.path) != std::string::npos;
+        EXPECT_EQ(lines, 1) << c.name << ": one log line names the picture";
     }
 }
 
@@ -139,5 +140,5 @@ TEST_F(NativeCallbacksTest, WithoutARoomTheCallbacksStillChangeTheRecord) {
     Java_com_kavro_pomelin_Pomelin_doneBuy(nullptr, nullptr, "6000_coins");
     Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, picture.c_str());
     EXPECT_EQ(coins(), 6000);
-    EXPECT_EQ(engine::SettingsStore::shared().getStringForKey("imgPhoto"), picture);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("imgPhoto"), picture);
 }

@@ -18,16 +18,16 @@ protected:
     void SetUp() override {
         engine::Director::getInstance()->reset();
         engine::SettingsStore::setDefaultPath(testing_support::freshTempDir("game_services") + "/settings.db");
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         engine::AudioEngine::resetInstance();
         engine::AudioEngine::useRecordingBackend();
         engine::Log::clear();
-        HostMethods::shared().clear();
+        HostMethods::getInstance()->clear();
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();
-        HostMethods::shared().clear();
-        engine::SettingsStore::resetShared();
+        HostMethods::getInstance()->clear();
+        engine::SettingsStore::resetInstance();
     }
 
     static engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }

@@ -7,7 +7,7 @@
 TEST_F(ServicesTest, AnArrayIsStoredAsLengthAndNumberedEntries) {
     const int values[] = {7, 8};
     Kavro::save("k", values, 2);
-    auto& store = engine::SettingsStore::shared();
+    auto& store = *engine::SettingsStore::getInstance();
     EXPECT_EQ(store.getIntegerForKey("k_length"), 2);
     EXPECT_EQ(store.getIntegerForKey("k_0"), 7);
     EXPECT_EQ(store.getIntegerForKey("k_1"), 8);

@@ -41,7 +41,7 @@ protected:
         director()->setWinSize({320, 480});
         engine::FileUtils::setAssetRoot(testing_support::assetDir());
         engine::SettingsStore::setDefaultPath(testing_support::freshTempDir(testName()) + "/settings.db");
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         engine::AudioEngine::useRecordingBackend();
         engine::AudioEngine::resetInstance();
         engine::Log::clear();
@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         director()->reset();
         director()->setWinSize({gameWindow::kWidthPoints, gameWindow::kHeightPoints});
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }

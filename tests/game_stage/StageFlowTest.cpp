@@ -269,7 +269,7 @@ TEST_F(FlowTest, TheGameEndsOnceAndSavesItsRewards) {
     EXPECT_NE(labelWithText(game->stage, "+7"), nullptr);
 
     // The record reached the settings store.
-    const std::string saved = engine::SettingsStore::shared().getStringForKey("saveData");
+    const std::string saved = engine::SettingsStore::getInstance()->getStringForKey("saveData");
     EXPECT_FALSE(saved.empty());
 
     // Faded in over a second: the buttons take no touch until they are fully shown.

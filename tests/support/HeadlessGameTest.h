@@ -30,7 +30,7 @@ protected:
         director()->reset();
         engine::FileUtils::setAssetRoot(assetDir());
         engine::SettingsStore::setDefaultPath(freshTempDir(testName()) + "/settings.db");
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
         engine::AudioEngine::useRecordingBackend();
         engine::AudioEngine::resetInstance();
         engine::Log::clear();
@@ -44,7 +44,7 @@ protected:
             engine::TextureCache::getInstance()->removeAllTextures();
             attached = nullptr;
         }
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::resetInstance();
     }
 
     /// The director draws on the shared headless renderer of that size until the test ends.

@@ -26,7 +26,7 @@ class RoomTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
-        HostMethods& host = HostMethods::shared();
+        HostMethods& host = *HostMethods::getInstance();
         host.addInt("getCurrentMinute", [this] { return hostMinute; });
         host.addInt("getTimeHour", [this] { return hour; });
         host.addInt("getTimeMinute", [this] { return minute; });
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         HeadlessGameTest::TearDown();
         for (const char* method : {"getCurrentMinute", "getTimeHour", "getTimeMinute"})
-            HostMethods::shared().remove(method, HostMethods::kInt);
+            HostMethods::getInstance()->remove(method, HostMethods::kInt);
     }
 
     /// A content pet in the kitchen, clean, awake, with no clock time to catch up on.

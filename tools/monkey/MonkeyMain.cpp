@@ -119,7 +119,7 @@ void Monkey::relaunch() {
     ++relaunches_;
     if (trace_) trace_ << "# the game ended; it starts again\n";
     engine::Director::getInstance()->reset();
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::resetInstance();
     app_->applicationDidFinishLaunching();
     engine::Director::getInstance()->stepFrame();
 }
