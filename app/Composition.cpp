@@ -71,7 +71,8 @@ void applySeedPolicy(const LaunchOptions& options) {
 
 /// A file dropped onto the window is a picture the desktop host offers as the chosen one.
 void connectDroppedFiles() {
-    engine::Application::setDropFileHook([](const std::string& path) { host::DesktopHost::getInstance()->dropFile(path); });
+    engine::Application::setDropFileHook(
+        [](const std::string& path) { host::DesktopHost::getInstance()->dropFile(path); });
 }
 
 /// Photos go where the desktop host keeps them (it stands in for the phone's shared storage).

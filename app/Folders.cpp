@@ -43,7 +43,8 @@ Folders resolveFolders(const LaunchOptions& options) {
     fs::create_directories(folders.data, error);
     if (error) engine::log("cannot create the data folder \"%s\": %s", folders.data.c_str(), error.message().c_str());
     if (!fs::is_directory(folders.assets, error)) {
-        engine::log("the asset pack \"%s\" is missing: pictures, fonts and sounds will be absent", folders.assets.c_str());
+        engine::log("the asset pack \"%s\" is missing: pictures, fonts and sounds will be absent",
+                    folders.assets.c_str());
     }
     return folders;
 }

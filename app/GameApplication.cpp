@@ -11,9 +11,7 @@
 #include "game/stage/SceneFactory.h"
 #include "game/stage/kavro_stage.h"
 
-std::unique_ptr<engine::Application> createGameApplication() {
-    return std::make_unique<GameApp>();
-}
+std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<GameApp>(); }
 
 std::string runningSceneName() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();

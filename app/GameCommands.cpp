@@ -8,8 +8,8 @@
 #include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
 #include "game/room/HelloWorld.h"
-#include "game/stage/SceneFactory.h"
 #include "game/services/NativeCallbacks.h"
+#include "game/stage/SceneFactory.h"
 #include "host/DesktopHost.h"
 
 #include <string>
@@ -24,7 +24,8 @@ namespace {
 int recordIndex(const ScriptLine& line, std::size_t word) {
     int k = line.intArg(word);
     if (k < 0 || k >= qwerty::kRecordSize)
-        throw ScriptError("record index " + std::to_string(k) + " outside 0.." + std::to_string(qwerty::kRecordSize - 1));
+        throw ScriptError("record index " + std::to_string(k) + " outside 0.." +
+                          std::to_string(qwerty::kRecordSize - 1));
     return k;
 }
 
@@ -37,7 +38,8 @@ void addHostCommands(ScriptRunner& runner) {
         line.requireWords(4, 4);
         int hour = line.intArg(2);
         int minute = line.intArg(3);
-        if (hour < 0 || hour > 23 || minute < 0 || minute > 59) throw ScriptError("no such time of day in '" + line.text + "'");
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+            throw ScriptError("no such time of day in '" + line.text + "'");
         host::DesktopHost::getInstance()->clock().pinTime(hour, minute);
     });
     runner.add("host buy", [](const ScriptLine& line) {
@@ -60,7 +62,8 @@ void addSceneCommand(ScriptRunner& runner) {
         } else if (line.words[1] == "game" && line.words.size() == 3) {
             const int game = line.intArg(2);
             if (game < 1 || game > stageScenes::kGameCount)
-                throw ScriptError("no game " + line.words[2] + ": games are 1.." + std::to_string(stageScenes::kGameCount));
+                throw ScriptError("no game " + line.words[2] + ": games are 1.." +
+                                  std::to_string(stageScenes::kGameCount));
             // The game runs as the games page starts it: as the current game, returning to the room.
             qwerty::dataSet(recordSlot::currentGame, recordSlot::bestScore + game - 1);
             scene = stageScenes::newGameScene(game);

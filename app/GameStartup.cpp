@@ -52,8 +52,9 @@ bool startGame(engine::Application& app, engine::Renderer& renderer, const Launc
     const std::string who = options.script.empty() ? std::string("pomelin") : options.script + ":0";
     engine::ImagePreloader preloader;
     preloader.start(engine::readImageList(startupImageList(dataDir)));
-    const bool open = options.headless ? renderer.openHeadless(options.windowWidth, options.windowHeight)
-                                       : renderer.openWindow(gameWindow::kTitle, options.windowWidth, options.windowHeight);
+    const bool open = options.headless
+                          ? renderer.openHeadless(options.windowWidth, options.windowHeight)
+                          : renderer.openWindow(gameWindow::kTitle, options.windowWidth, options.windowHeight);
     preloader.finish();
     if (!open) {
         std::fprintf(stderr, "%s: cannot open the %s: %s\n", who.c_str(),

@@ -49,7 +49,8 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
     app.add_option("--data-dir", options.dataDir, "Where the settings store, logs and photos live");
     app.add_option("--assets", options.assetDir, "The asset pack folder (default: assets next to the executable)")
         ->check(CLI::ExistingDirectory);
-    auto* seedOption = app.add_option("--seed", seedText, "Seed for the game's random numbers, applied after the game's own seeding");
+    auto* seedOption =
+        app.add_option("--seed", seedText, "Seed for the game's random numbers, applied after the game's own seeding");
     app.add_option("--window", window, "Window size in points, WxH (default 480x860)");
     auto* clockOption = app.add_option("--clock-minute", clockText, "The host's minute count at start");
     app.add_flag("--exit", options.exitAfterScript, "Close the window when the script has run");

@@ -8,9 +8,9 @@
 
 struct LaunchOptions {
     bool headless = false;
-    std::string script;      // empty: no script
-    std::string dataDir;     // empty: the user's data directory
-    std::string assetDir;    // empty: next to the executable
+    std::string script;    // empty: no script
+    std::string dataDir;   // empty: the user's data directory
+    std::string assetDir;  // empty: next to the executable
     std::optional<long> seed;
     int windowWidth = gameWindow::kWidthPoints;
     int windowHeight = gameWindow::kHeightPoints;

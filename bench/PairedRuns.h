@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
-#include <time.h>
 #include <vector>
 
 namespace bench_support {
@@ -25,7 +25,9 @@ class PairedRuns {
 
 public:
     /// The first one added is the floor the others are measured against.
-    void add(std::string name, std::function<void()> run) { contenders_.push_back({std::move(name), std::move(run), {}, {}}); }
+    void add(std::string name, std::function<void()> run) {
+        contenders_.push_back({std::move(name), std::move(run), {}, {}});
+    }
 
     /// One round: every contender once, in the order added. The round's total time.
     double round() {

@@ -15,16 +15,16 @@ namespace {
 
 Action* chainFor(int i) {
     switch (i % 3) {
-        case 0:
-            return RepeatForever::create(Sequence::create(EaseOut::create(ScaleTo::create(0.3f, 1.2f), 2),
-                                                          EaseIn::create(ScaleTo::create(0.6f, 1.0f), 2)));
-        case 1:
-            return RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Blink::create(0.4f, 2),
-                                                          CallFuncN::create([](Node*) {}), nullptr));
-        default:
-            return RepeatForever::create(Sequence::create(
-                Spawn::create(JumpBy::create(0.8f, Vec2(30, 0), 20, 2), TintTo::create(0.8f, 200, 100, 50)),
-                JumpBy::create(0.8f, Vec2(-30, 0), 20, 2), TintTo::create(0.4f, 255, 255, 255), nullptr));
+    case 0:
+        return RepeatForever::create(Sequence::create(EaseOut::create(ScaleTo::create(0.3f, 1.2f), 2),
+                                                      EaseIn::create(ScaleTo::create(0.6f, 1.0f), 2)));
+    case 1:
+        return RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Blink::create(0.4f, 2),
+                                                      CallFuncN::create([](Node*) {}), nullptr));
+    default:
+        return RepeatForever::create(Sequence::create(
+            Spawn::create(JumpBy::create(0.8f, Vec2(30, 0), 20, 2), TintTo::create(0.8f, 200, 100, 50)),
+            JumpBy::create(0.8f, Vec2(-30, 0), 20, 2), TintTo::create(0.4f, 255, 255, 255), nullptr));
     }
 }
 

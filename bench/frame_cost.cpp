@@ -60,11 +60,15 @@ std::vector<SpriteSpec> sceneSpecs(int count) {
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<SpriteSpec> specs;
     for (int i = 0; i < count; ++i) {
-        specs.push_back({i * 4 / count, unit(random) * kWidth, unit(random) * kHeight, 0.75f + unit(random) * 0.5f,
-                         unit(random) * 360,
-                         {static_cast<std::uint8_t>(128 + random() % 128), static_cast<std::uint8_t>(128 + random() % 128),
-                          static_cast<std::uint8_t>(128 + random() % 128)},
-                         static_cast<std::uint8_t>(160 + random() % 96)});
+        specs.push_back(
+            {i * 4 / count,
+             unit(random) * kWidth,
+             unit(random) * kHeight,
+             0.75f + unit(random) * 0.5f,
+             unit(random) * 360,
+             {static_cast<std::uint8_t>(128 + random() % 128), static_cast<std::uint8_t>(128 + random() % 128),
+              static_cast<std::uint8_t>(128 + random() % 128)},
+             static_cast<std::uint8_t>(160 + random() % 96)});
     }
     return specs;
 }
@@ -139,14 +143,16 @@ public:
             float radians = -s.rotation * 3.14159265f / 180;
             float cosine = std::cos(radians), sine = std::sin(radians);
             SDL_Color color{s.tint.r, s.tint.g, s.tint.b, s.opacity};
-            const float corners[4][4] = {{-half, -half, 0, 1}, {half, -half, 1, 1}, {-half, half, 0, 0}, {half, half, 1, 0}};
+            const float corners[4][4] = {
+                {-half, -half, 0, 1}, {half, -half, 1, 1}, {-half, half, 0, 0}, {half, half, 1, 0}};
             auto& vertices = vertices_[s.texture];
             int base = static_cast<int>(vertices.size());
             for (const auto& c : corners) {
                 float wx = s.x + cosine * c[0] - sine * c[1], wy = s.y + sine * c[0] + cosine * c[1];
                 vertices.push_back({{wx, kHeight - wy}, color, {c[2], c[3]}});
             }
-            indices_[s.texture].insert(indices_[s.texture].end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+            indices_[s.texture].insert(indices_[s.texture].end(),
+                                       {base, base + 1, base + 2, base + 2, base + 1, base + 3});
         }
         for (int i = 0; i < 4; ++i) {
             gpu_[i] = textures_[i]->sdlTexture(sdl);

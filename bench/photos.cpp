@@ -9,18 +9,18 @@
 
 #include "PairedRuns.h"
 
+#include "Composition.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/automation/DesignSpace.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/automation/DesignSpace.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/SettingsStore.h"
-#include "Composition.h"
 #include "game/app/GameApp.h"
 #include "game/record/RecordSlots.h"
 #include "game/record/qwerty.h"
@@ -139,7 +139,9 @@ void BM_OpenGallery(benchmark::State& state) {
     std::vector<std::string> paths;
     for (int n = 1; n <= kGalleryPhotos; ++n) {
         const std::string path = photoFiles::pathOf(n);
-        if (n != first) std::filesystem::copy_file(photoFiles::pathOf(first), path, std::filesystem::copy_options::overwrite_existing);
+        if (n != first)
+            std::filesystem::copy_file(photoFiles::pathOf(first), path,
+                                       std::filesystem::copy_options::overwrite_existing);
         paths.push_back(path);
     }
     Kavro::save("saver", kGalleryPhotos);

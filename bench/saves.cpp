@@ -8,17 +8,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/record/RecordText.h"
 #include "game/record/RecordSlots.h"
+#include "game/record/RecordText.h"
 #include "game/record/qwerty.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <vector>
 
 namespace {

@@ -19,6 +19,7 @@
 #include "PairedRuns.h"
 #include "game/record/RecordSlots.h"
 
+#include "Composition.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/automation/EngineDriver.h"
 #include "engine/automation/SceneCommands.h"
@@ -29,7 +30,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/SettingsStore.h"
-#include "Composition.h"
 #include "game/app/GameApp.h"
 #include "game/record/qwerty.h"
 #include "game/stage/SceneFactory.h"
@@ -59,7 +59,6 @@ std::vector<SceneEntry> defaultScenes() {
         scenes.push_back({"game " + std::to_string(game), "wait 1\ntap 240 243\nwait 4"});
     return scenes;
 }
-
 
 /// A new scene of the name, or nullptr when this build has none.
 Scene* makeScene(const std::string& name) {
@@ -209,8 +208,8 @@ void BM_RoomMenu_PageOpen(benchmark::State& state) {
     startGameServices();
     Director* director = Director::getInstance();
     director->reset();
-    qwerty::dataSet(4, 45);          // the bedroom
-    qwerty::dataSet(16377, 2);       // the tutorial is done: the back key closes pages
+    qwerty::dataSet(4, 45);     // the bedroom
+    qwerty::dataSet(16377, 2);  // the tutorial is done: the back key closes pages
     RefPtr<Scene> scene = makeScene("room");
     director->runWithScene(scene.get());
     director->stepFrame();
@@ -253,8 +252,9 @@ void BM_RoomMenu_Swipe(benchmark::State& state) {
     automation::addSceneCommands(runner, context);
     runLines(runner, std::string("wait 3\n") + kToWardrobe + "\n" + kOpenPantsShop + "\nwait 0.3");
     // A finger down on the grid and past the tap moves: from here every move drags the grid.
-    runLines(runner, "touch down 300 400\nframes 1\ntouch move 295 400\ntouch move 290 400\ntouch move 285 400\n"
-                     "touch move 280 400\ntouch move 275 400\nframes 1");
+    runLines(runner,
+             "touch down 300 400\nframes 1\ntouch move 295 400\ntouch move 290 400\ntouch move 285 400\n"
+             "touch move 280 400\ntouch move 275 400\nframes 1");
     bool left = true;
     const auto moveFinger = [&] {
         runLines(runner, left ? "touch move 200 400" : "touch move 300 400");

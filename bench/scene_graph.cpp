@@ -39,7 +39,8 @@ Scene* buildScene(int nodes) {
         layer->addChild(node, i % 7);
         node->runAction(Drift::create(1e6f));
         node->scheduleUpdate();
-        node->schedule("tick", [node](float) { node->setScale(1.0f); }, 0.5f);
+        node->schedule(
+            "tick", [node](float) { node->setScale(1.0f); }, 0.5f);
     }
     return scene;
 }

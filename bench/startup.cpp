@@ -22,14 +22,14 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 extern char** environ;
 
@@ -50,8 +50,8 @@ double runProcess(std::vector<std::string> args);
 double runGame(const std::string& script) {
     const std::string binary = std::string(POMELIN_BENCH_BINARY_DIR) + "/pomelin";
     const std::string data = kWork + "/data";
-    return runProcess({binary, "--headless", "--script", script, "--data-dir", data, "--assets",
-                       POMELIN_BENCH_ASSETS, "--seed", "1"});
+    return runProcess({binary, "--headless", "--script", script, "--data-dir", data, "--assets", POMELIN_BENCH_ASSETS,
+                       "--seed", "1"});
 }
 
 std::string selfPath;

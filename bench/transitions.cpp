@@ -33,7 +33,9 @@ public:
         Color3B c = getColor();
         Color4B v{c.r, c.g, c.b, 255};
         Size s = getContentSize();
-        const QuadVertex quad[4] = {{t.apply({0, 0}), v}, {t.apply({s.width, 0}), v}, {t.apply({0, s.height}), v},
+        const QuadVertex quad[4] = {{t.apply({0, 0}), v},
+                                    {t.apply({s.width, 0}), v},
+                                    {t.apply({0, s.height}), v},
                                     {t.apply({s.width, s.height}), v}};
         r.addQuad(nullptr, BlendMode::Alpha, quad);
     }
@@ -107,7 +109,11 @@ void BM_TransitionOverPlain(benchmark::State& state) {
     Director::getInstance()->reset();
     Director::getInstance()->setRenderer(nullptr);
 }
-BENCHMARK(BM_TransitionOverPlain)->DenseRange(0, kTransitionKinds - 1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TransitionOverPlain)
+    ->DenseRange(0, kTransitionKinds - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "FuzzInput.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fuzz {
 
@@ -16,9 +16,9 @@ const std::string& scratchFolder() {
     }();
     // Registered after the folder's name exists, so it runs before the name is destroyed.
     static const bool removedAtExit = std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }) == 0;
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(folder, ignored);
+                                      }) == 0;
     (void)removedAtExit;
     return folder;
 }

@@ -40,7 +40,8 @@ bool isWebLink(const std::string& link) {
 
 /// One line: the name's own line breaks become blanks.
 std::string oneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -91,7 +92,8 @@ void DesktopHost::install(const DesktopHostOptions& options) {
 void DesktopHost::makePhotoFolder() const {
     std::error_code error;
     fs::create_directories(photoFolder(), error);
-    if (error) engine::log("host: cannot make the photo folder \"%s\": %s", photoFolder().c_str(), error.message().c_str());
+    if (error)
+        engine::log("host: cannot make the photo folder \"%s\": %s", photoFolder().c_str(), error.message().c_str());
 }
 
 void DesktopHost::registerMethods() {
@@ -133,7 +135,8 @@ void DesktopHost::callBuy(const std::string& productId) {
     // The store answers on the main thread, at the next frame, as a phone's store would.
     if (!scheduler().isUpdateScheduled(ticker_)) pendingPurchases_.clear();  // dropped with a reset director
     pendingPurchases_.push_back(productId);
-    scheduler().scheduleUpdate(ticker_, [this](float) { deliverPurchases(); }, 0, false);
+    scheduler().scheduleUpdate(
+        ticker_, [this](float) { deliverPurchases(); }, 0, false);
 }
 
 void DesktopHost::deliverPurchases() {
@@ -157,8 +160,8 @@ void DesktopHost::changePhoto() {
     }
     chooser_ = std::make_unique<CapturedProcess>();
     if (!chooser_->start(command)) return;
-    scheduler().schedule(ticker_, "chooser", [this](float) { pollChooser(); }, 0.1f, engine::Scheduler::kRepeatForever, 0,
-                         false);
+    scheduler().schedule(
+        ticker_, "chooser", [this](float) { pollChooser(); }, 0.1f, engine::Scheduler::kRepeatForever, 0, false);
 }
 
 void DesktopHost::pollChooser() {

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct ActionManager::TargetActions {
-    Node* target = nullptr;  // retained while the entry exists
+    Node* target = nullptr;        // retained while the entry exists
     std::vector<Action*> actions;  // each retained
     bool paused = false;
     std::size_t index = 0;  // the action being stepped

@@ -64,7 +64,8 @@ Animate* Animate::clone() const { return create(animation_.get()); }
 Animate* Animate::reverse() const {
     Animation* reversed = Animation::create();
     const auto& frames = animation_->getFrames();
-    for (auto it = frames.rbegin(); it != frames.rend(); ++it) reversed->addSpriteFrame(it->spriteFrame.get(), it->delayUnits);
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        reversed->addSpriteFrame(it->spriteFrame.get(), it->delayUnits);
     reversed->setDelayPerUnit(animation_->getDelayPerUnit());
     reversed->setLoops(animation_->getLoops());
     reversed->setRestoreOriginalFrame(animation_->getRestoreOriginalFrame());

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-inline std::uint8_t colorByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
-}
+inline std::uint8_t colorByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f)); }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ public:
 private:
     RefPtr<FiniteTimeAction> actions_[2];
     float split_ = 0;  // the share of the duration that belongs to the first action
-    int last_ = -1;  // the action updated last, -1 before the first update
+    int last_ = -1;    // the action updated last, -1 before the first update
 };
 
 /// Runs both actions at once; the shorter one is padded with a delay to the longer one's duration.

@@ -93,7 +93,9 @@ float EaseExponentialIn::ease(float t) const { return exponentialIn(t); }
 EaseExponentialIn* EaseExponentialIn::clone() const { return create(inner_->clone()); }
 ActionEase* EaseExponentialIn::reverse() const { return EaseExponentialOut::create(inner_->reverse()); }
 
-EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) { return createObject<EaseExponentialOut>(action); }
+EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
+    return createObject<EaseExponentialOut>(action);
+}
 float EaseExponentialOut::ease(float t) const { return exponentialOut(t); }
 EaseExponentialOut* EaseExponentialOut::clone() const { return create(inner_->clone()); }
 ActionEase* EaseExponentialOut::reverse() const { return EaseExponentialIn::create(inner_->reverse()); }

@@ -56,9 +56,7 @@ Place* Place::clone() const { return create(position_); }
 
 Place* Place::reverse() const { return create(position_); }
 
-CallFunc* CallFunc::create(std::function<void()> function) {
-    return createObject<CallFunc>(std::move(function));
-}
+CallFunc* CallFunc::create(std::function<void()> function) { return createObject<CallFunc>(std::move(function)); }
 
 bool CallFunc::init(std::function<void()> function) {
     function_ = std::move(function);

@@ -144,8 +144,8 @@ bool BezierTo::init(float duration, const BezierConfig& config) {
 void BezierTo::startWithTarget(Node* target) {
     BezierBy::startWithTarget(target);
     Vec2 from = target->getPosition();
-    config_ = BezierConfig{absolute_.endPosition - from, absolute_.controlPoint1 - from,
-                           absolute_.controlPoint2 - from};
+    config_ =
+        BezierConfig{absolute_.endPosition - from, absolute_.controlPoint1 - from, absolute_.controlPoint2 - from};
 }
 
 BezierTo* BezierTo::clone() const { return create(duration_, absolute_); }

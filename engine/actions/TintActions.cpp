@@ -24,8 +24,7 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!target_) return;
-    target_->setColor(Color3B{colorByte(from_.r + (to_.r - from_.r) * t),
-                              colorByte(from_.g + (to_.g - from_.g) * t),
+    target_->setColor(Color3B{colorByte(from_.r + (to_.r - from_.r) * t), colorByte(from_.g + (to_.g - from_.g) * t),
                               colorByte(from_.b + (to_.b - from_.b) * t)});
 }
 
@@ -54,8 +53,8 @@ void TintBy::startWithTarget(Node* target) {
 
 void TintBy::update(float t) {
     if (!target_) return;
-    target_->setColor(Color3B{colorByte(from_.r + deltaR_ * t), colorByte(from_.g + deltaG_ * t),
-                              colorByte(from_.b + deltaB_ * t)});
+    target_->setColor(
+        Color3B{colorByte(from_.r + deltaR_ * t), colorByte(from_.g + deltaG_ * t), colorByte(from_.b + deltaB_ * t)});
 }
 
 TintBy* TintBy::clone() const { return create(duration_, deltaR_, deltaG_, deltaB_); }

@@ -78,7 +78,9 @@ void Application::handleEvent(const SDL_Event& event) {
     Director* director = Director::getInstance();
     TouchDispatcher* touches = director->getTouchDispatcher();
     Size window = director->getWinSize();
-    auto world = [&](int x, int y) { return windowToWorld(Vec2(static_cast<float>(x), static_cast<float>(y)), window); };
+    auto world = [&](int x, int y) {
+        return windowToWorld(Vec2(static_cast<float>(x), static_cast<float>(y)), window);
+    };
 
     switch (event.type) {
     case SDL_QUIT:
@@ -94,12 +96,8 @@ void Application::handleEvent(const SDL_Event& event) {
             if (dropFileHook()) dropFileHook()(path);
         }
         break;
-    case SDL_APP_WILLENTERBACKGROUND:
-        enterBackground();
-        break;
-    case SDL_APP_DIDENTERFOREGROUND:
-        enterForeground();
-        break;
+    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+    case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;

@@ -40,7 +40,8 @@ void Application::runLoop(Renderer& renderer) {
         Uint64 now = SDL_GetPerformanceCounter();
         if (restartClock_) {
             restartClock_ = false;
-            last = now - static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(SDL_GetPerformanceFrequency()));
+            last = now - static_cast<Uint64>(director->getAnimationInterval() *
+                                             static_cast<double>(SDL_GetPerformanceFrequency()));
         }
         double elapsed = seconds(now - last);
         double interval = director->getAnimationInterval();

@@ -32,7 +32,8 @@ WebLoop loop;
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* event, void*) {
-    if (!(event->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)) return EM_FALSE;
+    if (!(event->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
+        return EM_FALSE;
     loop.motion = true;
     const float gravity[3] = {static_cast<float>(event->accelerationIncludingGravityX),
                               static_cast<float>(event->accelerationIncludingGravityY),
@@ -65,18 +66,24 @@ void WebFrame::run() {
     }
     Uint64 now = SDL_GetPerformanceCounter();
     if (std::exchange(loop.restartClock, false)) {
-        loop.last = now - static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(SDL_GetPerformanceFrequency()));
+        loop.last = now - static_cast<Uint64>(director->getAnimationInterval() *
+                                              static_cast<double>(SDL_GetPerformanceFrequency()));
     }
     double elapsed = seconds(now - loop.last);
     loop.last = now;
     Accelerometer* accelerometer = director->getAccelerometer();
-    if (!loop.motion && accelerometer->hasDelegates()) accelerometer->dispatch(tiltFromArrowKeys(app.arrows_, director->getTotalTime()));
+    if (!loop.motion && accelerometer->hasDelegates())
+        accelerometer->dispatch(tiltFromArrowKeys(app.arrows_, director->getTotalTime()));
     const double started = emscripten_get_now();
     director->mainLoop(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
     loop.renderer->present();
     // The cost of the frames drawn so far, for the page's figures.
-    EM_ASM({ Module.pomelinFrames = (Module.pomelinFrames || 0) + 1; Module.pomelinFrameMs = (Module.pomelinFrameMs || 0) + $0; },
-           emscripten_get_now() - started);
+    EM_ASM(
+        {
+            Module.pomelinFrames = (Module.pomelinFrames || 0) + 1;
+            Module.pomelinFrameMs = (Module.pomelinFrameMs || 0) + $0;
+        },
+        emscripten_get_now() - started);
 }
 
 void Application::runLoop(Renderer& renderer) {

@@ -123,8 +123,8 @@ bool AudioEngine::wasStarted(const std::string& file) const {
 std::string AudioEngine::callsAsJsonLines() const {
     std::string out;
     for (const AudioCall& call : calls_) {
-        nlohmann::json line = {{"t", call.t}, {"call", call.call}, {"file", call.file}, {"loop", call.loop},
-                               {"id", call.id}};
+        nlohmann::json line = {
+            {"t", call.t}, {"call", call.call}, {"file", call.file}, {"loop", call.loop}, {"id", call.id}};
         if (call.volume >= 0) line["volume"] = call.volume;
         out += line.dump();
         out += '\n';

@@ -16,8 +16,8 @@ struct AudioCall {
     std::string call;  // "playEffect", "stopEffect", "playMusic", ...
     std::string file;
     bool loop = false;
-    unsigned id = 0;   // the effect id, where there is one
-    float volume = -1; // for the volume calls
+    unsigned id = 0;    // the effect id, where there is one
+    float volume = -1;  // for the volume calls
 };
 
 class AudioEngine {

@@ -103,7 +103,8 @@ void drag(const ScriptLine& line, CommandContext& context) {
     const Vec2 to = designPoint(line, 3);
     const int moves = line.intArg(5);
     if (moves < 1 || moves > kMaxDragMoves) {
-        throw ScriptError("bad argument '" + line.words[5] + "': expected 1 to " + std::to_string(kMaxDragMoves) + " moves");
+        throw ScriptError("bad argument '" + line.words[5] + "': expected 1 to " + std::to_string(kMaxDragMoves) +
+                          " moves");
     }
     context.touch(TouchPhase::Began, from);
     for (int i = 1; i <= moves; ++i) {
@@ -122,7 +123,8 @@ void addSceneCommands(ScriptRunner& runner, CommandContext& context) {
         line.requireWords(2, 2);
         const int frames = line.intArg(1);
         if (frames < 0 || frames > kMaxFrames) {
-            throw ScriptError("bad argument '" + line.words[1] + "': expected 0 to " + std::to_string(kMaxFrames) + " frames");
+            throw ScriptError("bad argument '" + line.words[1] + "': expected 0 to " + std::to_string(kMaxFrames) +
+                              " frames");
         }
         stepFrames(context, frames);
     });

@@ -72,9 +72,7 @@ float ScriptLine::floatArg(std::size_t index, float min, float max) const {
     return value;
 }
 
-void ScriptRunner::add(const std::string& key, Command command) {
-    commands_[key] = std::move(command);
-}
+void ScriptRunner::add(const std::string& key, Command command) { commands_[key] = std::move(command); }
 
 void ScriptRunner::addUnavailable(const std::string& key, const std::string& needs) {
     add(key, [key, needs](const ScriptLine&) {
@@ -113,8 +111,9 @@ ScriptResult ScriptRunner::runText(const std::string& text, const std::string& n
     while (std::getline(in, raw)) {
         ++number;
         if (raw.size() > kMaxScriptLineBytes) {
-            return {false, false, name + ":" + std::to_string(number) + ": the line is longer than " +
-                                      std::to_string(kMaxScriptLineBytes) + " bytes"};
+            return {false, false,
+                    name + ":" + std::to_string(number) + ": the line is longer than " +
+                        std::to_string(kMaxScriptLineBytes) + " bytes"};
         }
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         ScriptLine line{name, number, raw, splitWords(raw)};

@@ -61,8 +61,8 @@ void expectSound(const ScriptLine& line) {
     for (const AudioCall& call : AudioEngine::getInstance()->calls()) {
         if (call.call == "playEffect" || call.call == "playMusic") started += (started.empty() ? "" : ", ") + call.file;
     }
-    throw ScriptError("expected the sound " + file + " to have started; started: " +
-                      (started.empty() ? "none" : started));
+    throw ScriptError("expected the sound " + file +
+                      " to have started; started: " + (started.empty() ? "none" : started));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
 
 void TouchDispatcher::add(std::vector<std::shared_ptr<Handler>>& list, std::shared_ptr<Handler> handler) {
     // Before the first handler of the same or a higher priority: the newest of equals goes first.
-    auto at = std::find_if(list.begin(), list.end(),
-                           [&](const auto& other) { return other->priority >= handler->priority; });
+    auto at =
+        std::find_if(list.begin(), list.end(), [&](const auto& other) { return other->priority >= handler->priority; });
     list.insert(at, std::move(handler));
 }
 
@@ -160,7 +160,8 @@ void TouchDispatcher::inject(Phase phase, const std::vector<int>& ids, const std
     }
     std::vector<RefPtr<Touch>> event;  // held until the event is delivered
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto it = std::find_if(active_.begin(), active_.end(), [&](const RefPtr<Touch>& t) { return t->getID() == ids[i]; });
+        auto it =
+            std::find_if(active_.begin(), active_.end(), [&](const RefPtr<Touch>& t) { return t->getID() == ids[i]; });
         if (phase == Phase::Began) {
             if (it != active_.end() || active_.size() >= kMaxTouches) continue;
             Touch* touch = new Touch();
@@ -187,10 +188,18 @@ void TouchDispatcher::inject(Phase phase, const std::vector<int>& ids, const std
     }
 }
 
-void TouchDispatcher::touchesBegan(const std::vector<int>& ids, const std::vector<Vec2>& points) { inject(Phase::Began, ids, points); }
-void TouchDispatcher::touchesMoved(const std::vector<int>& ids, const std::vector<Vec2>& points) { inject(Phase::Moved, ids, points); }
-void TouchDispatcher::touchesEnded(const std::vector<int>& ids, const std::vector<Vec2>& points) { inject(Phase::Ended, ids, points); }
-void TouchDispatcher::touchesCancelled(const std::vector<int>& ids, const std::vector<Vec2>& points) { inject(Phase::Cancelled, ids, points); }
+void TouchDispatcher::touchesBegan(const std::vector<int>& ids, const std::vector<Vec2>& points) {
+    inject(Phase::Began, ids, points);
+}
+void TouchDispatcher::touchesMoved(const std::vector<int>& ids, const std::vector<Vec2>& points) {
+    inject(Phase::Moved, ids, points);
+}
+void TouchDispatcher::touchesEnded(const std::vector<int>& ids, const std::vector<Vec2>& points) {
+    inject(Phase::Ended, ids, points);
+}
+void TouchDispatcher::touchesCancelled(const std::vector<int>& ids, const std::vector<Vec2>& points) {
+    inject(Phase::Cancelled, ids, points);
+}
 
 void TouchDispatcher::cancelAllTouches() {
     std::vector<int> ids;

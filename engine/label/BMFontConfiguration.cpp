@@ -4,8 +4,8 @@
 #include "engine/base/Log.h"
 
 #include <charconv>
-#include <optional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -119,8 +119,7 @@ std::string BMFontConfiguration::parse(const std::string& text) {
             faceName_ = line.text("face");
             line.integer("size", fontSize_);
         } else if (line.tag == "common") {
-            if (!line.integer("lineHeight", lineHeight_) || lineHeight_ <= 0)
-                return where + ": no usable lineHeight";
+            if (!line.integer("lineHeight", lineHeight_) || lineHeight_ <= 0) return where + ": no usable lineHeight";
             line.integer("base", base_);
             line.integer("scaleW", scaleW_);
             line.integer("scaleH", scaleH_);
@@ -132,8 +131,7 @@ std::string BMFontConfiguration::parse(const std::string& text) {
             int id = 0;
             std::string file = line.text("file");
             if (!sawCommon) return where + ": page before common";
-            if (!line.integer("id", id) || id < 0 || id >= pageCount || file.empty())
-                return where + ": bad page";
+            if (!line.integer("id", id) || id < 0 || id >= pageCount || file.empty()) return where + ": bad page";
             pages_[static_cast<std::size_t>(id)] = folderOf(fntFile_) + file;
         } else if (line.tag == "char") {
             BMFontChar c;

@@ -18,7 +18,7 @@ struct BMFontChar;
 struct GlyphPlace {
     std::size_t index = 0;  // the character's position in the text (in characters, not bytes)
     const BMFontChar* glyph = nullptr;
-    Vec2 center;            // centre of the glyph's rectangle
+    Vec2 center;  // centre of the glyph's rectangle
     int line = 0;
 };
 

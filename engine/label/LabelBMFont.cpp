@@ -29,7 +29,8 @@ bool LabelBMFont::setFntFile(const std::string& fntFile) {
     configuration_ = configuration;
     fntFile_ = fntFile;
     pages_.clear();
-    for (const std::string& page : configuration->pages()) pages_.emplace_back(TextureCache::getInstance()->addImage(page));
+    for (const std::string& page : configuration->pages())
+        pages_.emplace_back(TextureCache::getInstance()->addImage(page));
     layout();
     return true;
 }

@@ -19,21 +19,11 @@ constexpr const char* kBold = "fonts/DejaVuSans-Bold.ttf";
 /// The classic system font names the game may ask for, lower case.
 const std::map<std::string, const char*>& namedFonts() {
     static const std::map<std::string, const char*> table = {
-        {"arial", kRegular},
-        {"arial-boldmt", kBold},
-        {"arial bold", kBold},
-        {"courier", kRegular},
-        {"dejavu sans", kRegular},
-        {"dejavu sans bold", kBold},
-        {"georgia", kRegular},
-        {"helvetica", kRegular},
-        {"helvetica-bold", kBold},
-        {"helvetica bold", kBold},
-        {"marker felt", kRegular},
-        {"rockwell condensed", kRegular},
-        {"thonburi", kRegular},
-        {"times new roman", kRegular},
-        {"verdana", kRegular},
+        {"arial", kRegular},       {"arial-boldmt", kBold},       {"arial bold", kBold},
+        {"courier", kRegular},     {"dejavu sans", kRegular},     {"dejavu sans bold", kBold},
+        {"georgia", kRegular},     {"helvetica", kRegular},       {"helvetica-bold", kBold},
+        {"helvetica bold", kBold}, {"marker felt", kRegular},     {"rockwell condensed", kRegular},
+        {"thonburi", kRegular},    {"times new roman", kRegular}, {"verdana", kRegular},
     };
     return table;
 }

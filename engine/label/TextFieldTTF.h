@@ -18,8 +18,7 @@ public:
     static TextFieldTTF* textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
                                                   float fontSize);
     static TextFieldTTF* textFieldWithPlaceHolder(const std::string& placeholder, Size dimensions,
-                                                  TextAlignment alignment, const std::string& fontName,
-                                                  float fontSize);
+                                                  TextAlignment alignment, const std::string& fontName, float fontSize);
     using LabelTTF::init;
     bool init(const std::string& placeholder, Size dimensions, TextAlignment alignment, const std::string& fontName,
               float fontSize);

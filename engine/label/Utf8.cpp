@@ -35,8 +35,10 @@ std::vector<char32_t> decode(const std::string& text) {
         }
         bool valid = i + extra < size;
         for (std::size_t k = 1; valid && k <= extra; ++k) {
-            if (!isContinuation(bytes[i + k])) valid = false;
-            else code = (code << 6) | (bytes[i + k] & 0x3F);
+            if (!isContinuation(bytes[i + k]))
+                valid = false;
+            else
+                code = (code << 6) | (bytes[i + k] & 0x3F);
         }
         if (!valid || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
             codes.push_back(kReplacement);

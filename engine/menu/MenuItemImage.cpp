@@ -13,8 +13,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
     return create(normal, pressed, std::string(), std::move(callback));
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed,
-                                     const std::string& disabled, Callback callback) {
+MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                                     Callback callback) {
     return createObject<MenuItemImage>(normal, pressed, disabled, std::move(callback));
 }
 

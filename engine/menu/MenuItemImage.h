@@ -15,8 +15,7 @@ public:
     static MenuItemImage* create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                                  Callback callback);
     using MenuItemSprite::init;
-    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-              Callback callback);
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, Callback callback);
     std::string className() const override { return "MenuItemImage"; }
 
 protected:

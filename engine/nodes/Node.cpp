@@ -68,9 +68,7 @@ void Node::setRotation(float degrees) { rotation_ = degrees; }
 
 void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
 
-Vec2 Node::getAnchorPointInPoints() const {
-    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
-}
+Vec2 Node::getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
 
 void Node::ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
 
@@ -303,7 +301,8 @@ unsigned Node::numberOfRunningActions() const { return actionManager().numberOfR
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, priority, !running_);
+    scheduler().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }

@@ -131,8 +131,8 @@ public:
     /// with a delay the first call comes after the delay, then every interval. The callback gets the
     /// time since its previous call. The first frame that sees a new call only starts its clock.
     static constexpr unsigned kRepeatForever = 0xfffffffe;
-    void schedule(const std::string& key, Callback callback, float interval = 0,
-                  unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(const std::string& key, Callback callback, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     void scheduleOnce(const std::string& key, Callback callback, float delay);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;

@@ -27,9 +27,7 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clam
 
 ParticleSystem::ParticleSystem() { setRandomSeed(nextDefaultSeed()); }
 
-ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned n) {
-    return createObject<ParticleSystem>(n);
-}
+ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned n) { return createObject<ParticleSystem>(n); }
 
 bool ParticleSystem::initWithTotalParticles(unsigned n) {
     totalParticles_ = n;

@@ -25,8 +25,8 @@ void Animation::addSpriteFrame(SpriteFrame* frame, float delayUnits) {
 bool Animation::addSpriteFrameWithFileName(const std::string& file) {
     Texture* texture = TextureCache::getInstance()->addImage(file);
     if (!texture) return false;
-    addSpriteFrameWithTexture(texture, Rect(0, 0, static_cast<float>(texture->pixelWidth()),
-                                            static_cast<float>(texture->pixelHeight())));
+    addSpriteFrameWithTexture(
+        texture, Rect(0, 0, static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight())));
     return true;
 }
 

@@ -33,7 +33,8 @@ void ImagePreloader::start(std::vector<std::string> paths) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
     for (unsigned w = 0; w < count && w < items_.size(); ++w) {
         workers_.emplace_back([this, w, count] {
-            for (std::size_t i = w; i < items_.size(); i += count) items_[i].pixels = Texture::decodeFile(items_[i].fullPath);
+            for (std::size_t i = w; i < items_.size(); i += count)
+                items_[i].pixels = Texture::decodeFile(items_[i].fullPath);
         });
     }
 }

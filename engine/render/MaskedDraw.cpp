@@ -6,7 +6,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
-
 namespace engine {
 
 bool multiplyByMaskAlpha(Renderer& renderer, Texture* mask) {
@@ -45,7 +44,8 @@ bool showThroughMask(Sprite* sprite, Node* content, Texture* mask) {
     Texture* masked = renderThroughMask(content, mask);
     if (!masked) return false;
     sprite->setTexture(masked);
-    sprite->setTextureRect(Rect(0, 0, static_cast<float>(masked->pixelWidth()), static_cast<float>(masked->pixelHeight())));
+    sprite->setTextureRect(
+        Rect(0, 0, static_cast<float>(masked->pixelWidth()), static_cast<float>(masked->pixelHeight())));
     sprite->setBlendMode(BlendMode::PremultipliedAlpha);
     return true;
 }

@@ -6,12 +6,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 namespace engine {
 
@@ -87,9 +87,8 @@ bool writePngFile(SDL_Surface* rgba, const std::string& path) {
 
 std::vector<RefPtr<Texture>> decodePictureFiles(const std::vector<std::string>& fullPaths, float pixelScale) {
     std::vector<Decoded> decoded(fullPaths.size());
-    const unsigned count =
-        std::min<unsigned>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders),
-                           static_cast<unsigned>(fullPaths.size()));
+    const unsigned count = std::min<unsigned>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders),
+                                              static_cast<unsigned>(fullPaths.size()));
     preparePictureCodecs();
     std::vector<std::thread> workers;
     for (unsigned w = 0; w < count; ++w) {

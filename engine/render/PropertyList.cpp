@@ -22,9 +22,13 @@ const PlistValue* PlistValue::find(const std::string& key) const {
     return nullptr;
 }
 
-float PlistValue::asFloat() const { return type == Type::Boolean ? (boolean ? 1.0f : 0.0f) : std::strtof(text.c_str(), nullptr); }
+float PlistValue::asFloat() const {
+    return type == Type::Boolean ? (boolean ? 1.0f : 0.0f) : std::strtof(text.c_str(), nullptr);
+}
 
-int PlistValue::asInt() const { return type == Type::Boolean ? (boolean ? 1 : 0) : static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
+int PlistValue::asInt() const {
+    return type == Type::Boolean ? (boolean ? 1 : 0) : static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
 
 bool PlistValue::asBool() const {
     if (type == Type::Boolean) return boolean;

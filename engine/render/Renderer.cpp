@@ -130,13 +130,16 @@ struct Renderer::State {
             if (draw.clipChange || draw.blend != BlendMode::None || !draw.texture) break;
             const SDL_Vertex* quad = screenVertices.data() + draw.firstVertex;
             bool aligned = true;
-            for (std::size_t q = 0; aligned && q + 4 <= draw.vertexCount && boxes.size() < kMostBoxes; q += 4, quad += 4) {
+            for (std::size_t q = 0; aligned && q + 4 <= draw.vertexCount && boxes.size() < kMostBoxes;
+                 q += 4, quad += 4) {
                 // Bottom-left, bottom-right, top-left, top-right.
                 const float left = quad[0].position.x, right = quad[1].position.x;
                 const float bottom = quad[0].position.y, top = quad[2].position.y;
                 aligned = quad[2].position.x == left && quad[3].position.x == right && quad[1].position.y == bottom &&
                           quad[3].position.y == top;
-                if (aligned) boxes.push_back({std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
+                if (aligned)
+                    boxes.push_back(
+                        {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
             }
             if (!aligned || boxes.size() >= kMostBoxes) break;
         }
@@ -144,8 +147,10 @@ struct Renderer::State {
         // Every cell between the boxes' edges must lie inside one of them.
         std::vector<float> xs{0, static_cast<float>(w)}, ys{0, static_cast<float>(h)};
         for (const Box& b : boxes) {
-            for (float x : {b.left, b.right}) if (x > 0 && x < static_cast<float>(w)) xs.push_back(x);
-            for (float y : {b.top, b.bottom}) if (y > 0 && y < static_cast<float>(h)) ys.push_back(y);
+            for (float x : {b.left, b.right})
+                if (x > 0 && x < static_cast<float>(w)) xs.push_back(x);
+            for (float y : {b.top, b.bottom})
+                if (y > 0 && y < static_cast<float>(h)) ys.push_back(y);
         }
         std::sort(xs.begin(), xs.end());
         std::sort(ys.begin(), ys.end());
@@ -194,7 +199,8 @@ struct Renderer::State {
                 continue;
             }
             SDL_Texture* texture = draw.texture ? draw.texture->sdlTexture(renderer) : nullptr;
-            if (texture || !draw.texture) send(texture, draw.blend, screenVertices.data() + draw.firstVertex, draw.vertexCount);
+            if (texture || !draw.texture)
+                send(texture, draw.blend, screenVertices.data() + draw.firstVertex, draw.vertexCount);
         }
         if (clipped) SDL_RenderSetClipRect(renderer, nullptr);
     }
@@ -334,8 +340,9 @@ void Renderer::addQuad(Texture* texture, BlendMode blend, const QuadVertex verti
     if (s.discarding) return;
     // A picture with no transparent pixel, drawn at full alpha, covers what is below exactly as
     // blending would: drawing it unblended saves the read of every pixel under it.
-    if (s.opaqueShortcuts && (blend == BlendMode::Alpha || blend == BlendMode::PremultipliedAlpha) && texture && vertices[0].color.a == 255 &&
-        vertices[1].color.a == 255 && vertices[2].color.a == 255 && vertices[3].color.a == 255 && texture->isOpaque())
+    if (s.opaqueShortcuts && (blend == BlendMode::Alpha || blend == BlendMode::PremultipliedAlpha) && texture &&
+        vertices[0].color.a == 255 && vertices[1].color.a == 255 && vertices[2].color.a == 255 &&
+        vertices[3].color.a == 255 && texture->isOpaque())
         blend = BlendMode::None;
     if (texture != s.batchTexture || blend != s.batchBlend) {
         flush();
@@ -364,15 +371,21 @@ void Renderer::flush() {
             if (s.onScreen()) {
                 // Kept for present or screenshot; a frame already sent (a screenshot taken) gets
                 // the late drawing at once.
-                s.screenDraws.push_back({RefPtr<Texture>(s.batchTexture), s.batchBlend, false, false, {},
-                                         s.screenVertices.size(), s.vertices.size()});
+                s.screenDraws.push_back({RefPtr<Texture>(s.batchTexture),
+                                         s.batchBlend,
+                                         false,
+                                         false,
+                                         {},
+                                         s.screenVertices.size(),
+                                         s.vertices.size()});
                 s.screenVertices.insert(s.screenVertices.end(), s.vertices.begin(), s.vertices.end());
                 if (s.frameSent) s.send(texture, s.batchBlend, s.vertices.data(), s.vertices.size());
             } else {
                 s.send(texture, s.batchBlend, s.vertices.data(), s.vertices.size());
             }
             ++s.drawCalls;
-            if (s.capture) s.capture->batches.push_back({texture, static_cast<int>(sdlBlendMode(s.batchBlend)), s.vertices});
+            if (s.capture)
+                s.capture->batches.push_back({texture, static_cast<int>(sdlBlendMode(s.batchBlend)), s.vertices});
         }
     }
     s.vertices.clear();

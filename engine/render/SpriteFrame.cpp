@@ -9,8 +9,7 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture* texture, Rect rect) {
     return createObject<SpriteFrame>(texture, rect, false, Vec2(), rect.size);
 }
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture* texture, Rect rect, bool rotated, Vec2 offset,
-                                            Size originalSize) {
+SpriteFrame* SpriteFrame::createWithTexture(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
     return createObject<SpriteFrame>(texture, rect, rotated, offset, originalSize);
 }
 

@@ -15,8 +15,7 @@ class Texture;
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* createWithTexture(Texture* texture, Rect rect);
-    static SpriteFrame* createWithTexture(Texture* texture, Rect rect, bool rotated, Vec2 offset,
-                                          Size originalSize);
+    static SpriteFrame* createWithTexture(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize);
     /// A frame of the image file (through the texture cache); nullptr when it cannot be loaded.
     static SpriteFrame* create(const std::string& file, Rect rect);
 

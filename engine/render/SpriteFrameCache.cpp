@@ -72,7 +72,8 @@ std::optional<FrameGeometry> geometryOf(const PlistValue& frame, int format) {
     case 0:
         g.rect = Rect(numberOf(frame, "x"), numberOf(frame, "y"), numberOf(frame, "width"), numberOf(frame, "height"));
         g.offset = Vec2(numberOf(frame, "offsetX"), numberOf(frame, "offsetY"));
-        g.originalSize = Size(std::fabs(numberOf(frame, "originalWidth")), std::fabs(numberOf(frame, "originalHeight")));
+        g.originalSize =
+            Size(std::fabs(numberOf(frame, "originalWidth")), std::fabs(numberOf(frame, "originalHeight")));
         break;
     case 1:
     case 2:

@@ -115,8 +115,8 @@ bool Texture::init(SDL_Surface* ownedSurface, const std::string& path) {
 
 bool Texture::init(Renderer& renderer, int widthPixels, int heightPixels) {
     if (!renderer.isOpen() || widthPixels <= 0 || heightPixels <= 0) return false;
-    gpu_ = SDL_CreateTexture(renderer.sdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                             widthPixels, heightPixels);
+    gpu_ = SDL_CreateTexture(renderer.sdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, widthPixels,
+                             heightPixels);
     if (!gpu_) {
         log("Texture: cannot make a %dx%d render target (%s)", widthPixels, heightPixels, SDL_GetError());
         return false;
@@ -147,7 +147,8 @@ bool Texture::isOpaque() {
             // RGBA32 keeps alpha in the fourth byte of every pixel, whatever the byte order.
             bool opaque = true;
             for (int y = 0; opaque && y < pixels_->h; ++y) {
-                const auto* row = static_cast<const Uint8*>(pixels_->pixels) + static_cast<std::ptrdiff_t>(y) * pixels_->pitch;
+                const auto* row =
+                    static_cast<const Uint8*>(pixels_->pixels) + static_cast<std::ptrdiff_t>(y) * pixels_->pitch;
                 for (int x = 0; x < pixels_->w; ++x) {
                     if (row[x * 4 + 3] != 255) {
                         opaque = false;

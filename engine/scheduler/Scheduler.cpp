@@ -50,7 +50,8 @@ void Scheduler::insertUpdate(UpdatePtr entry) {
 
 void Scheduler::scheduleUpdate(Ref* target, Callback callback, int priority, bool paused) {
     if (!target || findUpdate(target)) return;
-    auto entry = std::make_shared<UpdateEntry>(UpdateEntry{target, priority, nextOrder_++, std::move(callback), paused});
+    auto entry =
+        std::make_shared<UpdateEntry>(UpdateEntry{target, priority, nextOrder_++, std::move(callback), paused});
     targets_[target].update = entry;
     if (updating_)
         pendingUpdates_.push_back(std::move(entry));
@@ -69,8 +70,8 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 
 bool Scheduler::isUpdateScheduled(const Ref* target) const { return findUpdate(target) != nullptr; }
 
-void Scheduler::schedule(Ref* target, const std::string& key, Callback callback, float interval,
-                         unsigned repeat, float delay, bool paused) {
+void Scheduler::schedule(Ref* target, const std::string& key, Callback callback, float interval, unsigned repeat,
+                         float delay, bool paused) {
     if (!target) return;
     if (Timer* existing = findTimer(target, key)) {
         existing->interval = interval;
@@ -93,7 +94,9 @@ void Scheduler::unschedule(Ref* target, const std::string& key) {
     sweep();
 }
 
-bool Scheduler::isScheduled(const Ref* target, const std::string& key) const { return findTimer(target, key) != nullptr; }
+bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
+    return findTimer(target, key) != nullptr;
+}
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
     auto it = targets_.find(target);

@@ -45,8 +45,8 @@ public:
 
     /// repeat + 1 calls in all (kRepeatForever: no end). A key already scheduled for the target only
     /// gets the new interval.
-    void schedule(Ref* target, const std::string& key, Callback callback, float interval,
-                  unsigned repeat, float delay, bool paused);
+    void schedule(Ref* target, const std::string& key, Callback callback, float interval, unsigned repeat, float delay,
+                  bool paused);
     void scheduleOnce(Ref* target, const std::string& key, Callback callback, float delay, bool paused) {
         schedule(target, key, std::move(callback), 0, 0, delay, paused);
     }
@@ -113,9 +113,9 @@ private:
     std::vector<UpdatePtr> pendingUpdates_;  // scheduled during update(), merged after it
     std::vector<TimerPtr> timers_;           // in order of scheduling; may hold dead entries
     std::unordered_map<const Ref*, TargetEntries> targets_;
-    const void* running_ = nullptr;          // the entry whose callback runs now
+    const void* running_ = nullptr;  // the entry whose callback runs now
     std::uint64_t nextOrder_ = 0;
-    std::size_t retired_ = 0;                // dead entries still in the lists
+    std::size_t retired_ = 0;  // dead entries still in the lists
     float timeScale_ = 1;
     bool updating_ = false;
 };

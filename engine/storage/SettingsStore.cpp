@@ -7,9 +7,9 @@
 #include <emscripten.h>
 #endif
 
-#include <cstdlib>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -135,8 +135,8 @@ bool SettingsStore::configure() {
     }
     const auto* chosen = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
     if (!chosen || std::string(chosen) != "wal")
-        log("settings store \"%s\": no write-ahead log here (%s), each flush rewrites through a journal",
-            path_.c_str(), chosen ? chosen : "?");
+        log("settings store \"%s\": no write-ahead log here (%s), each flush rewrites through a journal", path_.c_str(),
+            chosen ? chosen : "?");
     if (!exec(db_, "PRAGMA synchronous=FULL", &lastError_)) return false;
     // Every commit is copied into the file at once: a log lost with the power (its directory entry
     // never synced) then takes at most the flush it was writing, not every flush since the start.
@@ -147,8 +147,10 @@ bool SettingsStore::configure() {
 }
 
 bool SettingsStore::createTable() {
-    return exec(db_, "CREATE TABLE IF NOT EXISTS settings("
-                     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID", &lastError_);
+    return exec(db_,
+                "CREATE TABLE IF NOT EXISTS settings("
+                "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+                &lastError_);
 }
 
 bool SettingsStore::prepareStatements() {
@@ -159,8 +161,10 @@ bool SettingsStore::prepareStatements() {
     return prepare("BEGIN IMMEDIATE", &begin_) &&
            // An update in place (not a delete and insert) of a value of unchanged size rewrites
            // only the pages whose bytes changed: a save that changed a few numbers logs a page or two.
-           prepare("INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value", &insert_) &&
+           prepare(
+               "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+               &insert_) &&
            prepare("COMMIT", &commit_) && prepare("ROLLBACK", &rollback_);
 }
 
@@ -169,7 +173,8 @@ bool SettingsStore::passesQuickCheck() {
     lastError_ = check.prepareResult();
     if (!check.ok()) return false;
     const int step = sqlite3_step(check.get());
-    const auto* verdict = step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
+    const auto* verdict =
+        step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
     if (verdict && std::string(verdict) == "ok") return true;
     lastError_ = (step == SQLITE_ROW || step == SQLITE_DONE) ? SQLITE_CORRUPT : step;
     return false;
@@ -211,8 +216,8 @@ bool SettingsStore::loadAll() {
         case Type::Text: {
             const void* bytes = sqlite3_column_blob(row, 2);
             int size = sqlite3_column_bytes(row, 2);
-            values_[key] = bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
-                                 : std::string();
+            values_[key] =
+                bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size)) : std::string();
             break;
         }
         default: log("settings store: key \"%s\" has an unknown type, ignored", key.c_str()); break;
@@ -245,10 +250,10 @@ void SettingsStore::moveAsideOrphanedLog() {
     if (!error && size > 0) return;
     const std::string aside = freeBrokenName(path_);
     for (const char* suffix : kCompanionSuffixes) {
-        if (std::filesystem::exists(path_ + suffix, error)) std::filesystem::rename(path_ + suffix, aside + suffix, error);
+        if (std::filesystem::exists(path_ + suffix, error))
+            std::filesystem::rename(path_ + suffix, aside + suffix, error);
     }
-    log("settings store \"%s\": a log without its database moved aside to \"%s-wal\"", path_.c_str(),
-                aside.c_str());
+    log("settings store \"%s\": a log without its database moved aside to \"%s-wal\"", path_.c_str(), aside.c_str());
 }
 
 void SettingsStore::moveAsideAndStartFresh() {
@@ -268,7 +273,8 @@ void SettingsStore::moveAsideAndStartFresh() {
         // A log or journal left by the broken file belongs to it: replayed into the fresh store it
         // would bring the broken pages back.
         for (const char* suffix : kCompanionSuffixes) {
-            if (std::filesystem::exists(path_ + suffix, error)) std::filesystem::rename(path_ + suffix, aside + suffix, error);
+            if (std::filesystem::exists(path_ + suffix, error))
+                std::filesystem::rename(path_ + suffix, aside + suffix, error);
             if (error) std::filesystem::remove(path_ + suffix, error);
         }
         closeDatabase();

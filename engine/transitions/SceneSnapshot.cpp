@@ -16,7 +16,8 @@ bool SceneSnapshot::capture(Scene* scene, Size size) {
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (!scene || !renderer || !renderer->isOpen()) return false;
     if (!texture_ || size_ != size) {
-        texture_ = RenderTexture::create(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
+        texture_ =
+            RenderTexture::create(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
         size_ = size;
     }
     if (!texture_) return false;

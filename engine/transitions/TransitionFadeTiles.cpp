@@ -26,7 +26,8 @@ float TransitionFadeTiles::tileSize(int column, int row) const {
     switch (toward_) {
     case Toward::TopRight: along = static_cast<float>(column + row + 1) / static_cast<float>(columns_ + kRows); break;
     case Toward::BottomLeft:
-        along = static_cast<float>((columns_ - 1 - column) + (kRows - 1 - row) + 1) / static_cast<float>(columns_ + kRows);
+        along =
+            static_cast<float>((columns_ - 1 - column) + (kRows - 1 - row) + 1) / static_cast<float>(columns_ + kRows);
         break;
     case Toward::Up: along = static_cast<float>(row + 1) / kRows; break;
     case Toward::Down: along = static_cast<float>(kRows - row) / kRows; break;

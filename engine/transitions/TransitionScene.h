@@ -21,7 +21,9 @@ public:
     std::string className() const override { return "TransitionScene"; }
     bool isTransition() const override { return true; }
     /// The incoming scene's: the one touches and scripts are meant for once the transition ends.
-    DesignSpace getDesignSpace() const override { return inScene_ ? inScene_->getDesignSpace() : Scene::getDesignSpace(); }
+    DesignSpace getDesignSpace() const override {
+        return inScene_ ? inScene_->getDesignSpace() : Scene::getDesignSpace();
+    }
 
     Scene* getInScene() const { return inScene_.get(); }
     Scene* getOutScene() const { return outScene_.get(); }

@@ -29,6 +29,4 @@ bool MaskedSprite::changeObject(engine::Sprite* content) {
     return false;
 }
 
-bool MaskedSprite::layout() {
-    return engine::showThroughMask(this, object_.get(), maskTexture_.get());
-}
+bool MaskedSprite::layout() { return engine::showThroughMask(this, object_.get(), maskTexture_.get()); }

@@ -63,8 +63,8 @@ void fillNewPlayerRecord(int* record, NewPlayerDraws draws, int nowMinute) {
     record[recordSlot::wornEyes] = 607;
     record[108] = 0;
 
-    const int owned[] = {204,  260,  304,  305,  308,  312,  313,  354,   456,   457,   460,   464,   465,
-                         506,  607,  648,  729,  805,  4771, 5572, 7973,  9974,  13975, 16567, 16498, 17021};
+    const int owned[] = {204, 260, 304, 305, 308, 312,  313,  354,  456,  457,   460,   464,   465,
+                         506, 607, 648, 729, 805, 4771, 5572, 7973, 9974, 13975, 16567, 16498, 17021};
     for (int id : owned) record[id] = 1;
 
     record[recordSlot::freePhoto] = 1;

@@ -15,20 +15,13 @@ struct IdTable {
 };
 
 constexpr IdTable kIdTables[] = {
-    {recordSlot::selectedMilk, 103, 110, true},
-    {recordSlot::soapColour, 202, 251, false},
-    {recordSlot::selectedPotion, 171, 175, true},
-    {recordSlot::lampColour, 16560, 16609, false},
-    {recordSlot::showerColour, 253, 302, false},
-    {recordSlot::wornHair, 770, 4770, false},
-    {recordSlot::wornClothes, 648, 728, false},
-    {recordSlot::wornPants, 729, 769, false},
-    {recordSlot::wornShoes, 4771, 5571, false},
-    {recordSlot::wornHat, 5572, 7972, false},
-    {recordSlot::wornGlasses, 7973, 9973, false},
-    {recordSlot::wornTops, 13975, 16375, false},
-    {recordSlot::wornShirt, 9974, 13974, false},
-    {recordSlot::wornEyes, 607, 647, false},
+    {recordSlot::selectedMilk, 103, 110, true},   {recordSlot::soapColour, 202, 251, false},
+    {recordSlot::selectedPotion, 171, 175, true}, {recordSlot::lampColour, 16560, 16609, false},
+    {recordSlot::showerColour, 253, 302, false},  {recordSlot::wornHair, 770, 4770, false},
+    {recordSlot::wornClothes, 648, 728, false},   {recordSlot::wornPants, 729, 769, false},
+    {recordSlot::wornShoes, 4771, 5571, false},   {recordSlot::wornHat, 5572, 7972, false},
+    {recordSlot::wornGlasses, 7973, 9973, false}, {recordSlot::wornTops, 13975, 16375, false},
+    {recordSlot::wornShirt, 9974, 13974, false},  {recordSlot::wornEyes, 607, 647, false},
 };
 
 bool inTable(int id, int first, int last, bool noneAllowed) {

@@ -4,11 +4,7 @@
 // 64 bits: the result is exact for every int and never overflows.
 
 /// (id - first) % 40, with the sign of (id - first) as the C operators give it.
-constexpr int tintIndex(int id, int first) {
-    return static_cast<int>((static_cast<long long>(id) - first) % 40);
-}
+constexpr int tintIndex(int id, int first) { return static_cast<int>((static_cast<long long>(id) - first) % 40); }
 
 /// (id - first) / 40, rounded toward zero.
-constexpr int styleIndex(int id, int first) {
-    return static_cast<int>((static_cast<long long>(id) - first) / 40);
-}
+constexpr int styleIndex(int id, int first) { return static_cast<int>((static_cast<long long>(id) - first) / 40); }

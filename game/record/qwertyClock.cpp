@@ -45,9 +45,11 @@ void qwerty::countTimeDiffAt(int now) {
     }
 
     record[recordSlot::dirtClock] = wrappingAdd(record[recordSlot::dirtClock], elapsed);
-    if (record[recordSlot::dirtClock] >= 0) record[recordSlot::dirtClock] = 30;  // a dirty pet always takes the same scrubbing
+    if (record[recordSlot::dirtClock] >= 0)
+        record[recordSlot::dirtClock] = 30;  // a dirty pet always takes the same scrubbing
 
-    if (record[recordSlot::needEnergy] > 99 && energyBefore <= 50) dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
+    if (record[recordSlot::needEnergy] > 99 && energyBefore <= 50)
+        dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
 }
 
 bool qwerty::pomelinHungry() { return record[recordSlot::needFood] <= 25; }

@@ -80,9 +80,7 @@ engine::Sprite* styledItem(const Category& category, const char* baseFormat, con
 }
 
 /// The hat id the hair must fit under: the one tried on, else the worn one.
-int hatForHair() {
-    return qwerty::shownItem(kHat.first, kHat.last, qwerty::sharedQwerty()->record[kHat.slot]);
-}
+int hatForHair() { return qwerty::shownItem(kHat.first, kHat.last, qwerty::sharedQwerty()->record[kHat.slot]); }
 
 /// The hair picture, cut to the shape of the hat's style when a hat is on and the hair is not
 /// being tried on. A picture that cannot be cut is shown whole.
@@ -149,9 +147,7 @@ engine::Sprite* qwerty::getShoes() {
     return styledItem(kShoes, "leg/leg_%d.png", "leg/leg_%d_ext.png", {44.5f, 49.5f});
 }
 
-engine::Sprite* qwerty::getHat() {
-    return styledItem(kHat, "hat/hat_%d.png", "hat/hat_%d_ext.png", {165.5f, 168});
-}
+engine::Sprite* qwerty::getHat() { return styledItem(kHat, "hat/hat_%d.png", "hat/hat_%d_ext.png", {165.5f, 168}); }
 
 engine::Sprite* qwerty::getGlasses() {
     return styledItem(kGlasses, "glasses/glasses_%d.png", "glasses/glasses_%d_ext.png", {119.5f, 49.5f});
@@ -161,6 +157,4 @@ engine::Sprite* qwerty::getShirt() {
     return styledItem(kShirt, "shirt/shirt_%d.png", "shirt/shirt_%d_ext.png", {81.5f, 62.5f});
 }
 
-engine::Sprite* qwerty::getTops() {
-    return styledItem(kTops, "top/top_%d.png", "top/top_%d_ext.png", {81.5f, 62.5f});
-}
+engine::Sprite* qwerty::getTops() { return styledItem(kTops, "top/top_%d.png", "top/top_%d_ext.png", {81.5f, 62.5f}); }

@@ -17,14 +17,14 @@ struct Tint {
 };
 
 const Tint kWallTints[] = {
-    {304, {255, 153, 14}}, {305, {124, 208, 0}},  {306, {255, 74, 139}}, {307, {152, 38, 253}},
-    {308, {158, 142, 255}}, {309, {199, 21, 19}}, {310, {209, 203, 22}}, {311, {255, 85, 19}},
-    {312, {41, 197, 255}}, {313, {225, 109, 0}},  {314, {255, 153, 139}}, {315, {139, 122, 95}},
+    {304, {255, 153, 14}},  {305, {124, 208, 0}}, {306, {255, 74, 139}},  {307, {152, 38, 253}},
+    {308, {158, 142, 255}}, {309, {199, 21, 19}}, {310, {209, 203, 22}},  {311, {255, 85, 19}},
+    {312, {41, 197, 255}},  {313, {225, 109, 0}}, {314, {255, 153, 139}}, {315, {139, 122, 95}},
 };
 
 const Tint kFloorTints[] = {
-    {456, {255, 109, 4}},  {457, {98, 195, 0}},  {458, {241, 41, 104}}, {459, {123, 36, 228}},
-    {460, {121, 94, 255}}, {461, {164, 13, 25}}, {462, {180, 189, 23}}, {463, {240, 45, 23}},
+    {456, {255, 109, 4}},  {457, {98, 195, 0}},  {458, {241, 41, 104}},  {459, {123, 36, 228}},
+    {460, {121, 94, 255}}, {461, {164, 13, 25}}, {462, {180, 189, 23}},  {463, {240, 45, 23}},
     {464, {36, 178, 255}}, {465, {159, 67, 8}},  {466, {255, 109, 104}}, {467, {122, 99, 78}},
 };
 
@@ -77,23 +77,23 @@ engine::Sprite* qwerty::getFloorPattern() {
 
 const char* qwerty::getRoomButton() {
     switch (sharedQwerty()->record[recordSlot::currentRoom]) {
-        case 43: return "ui/buttFridge.png";
-        case 44: return "ui/buttMedic.png";
-        case 45: return "ui/buttCloset.png";
-        case 46: return "ui/buttGames.png";
-        case 47: return "menu/items/shower.png";
-        default: return "ui/buttShop.png";
+    case 43: return "ui/buttFridge.png";
+    case 44: return "ui/buttMedic.png";
+    case 45: return "ui/buttCloset.png";
+    case 46: return "ui/buttGames.png";
+    case 47: return "menu/items/shower.png";
+    default: return "ui/buttShop.png";
     }
 }
 
 engine::Sprite* qwerty::getRoomName() {
     const char* file = "ui/room_bath.png";
     switch (sharedQwerty()->record[recordSlot::currentRoom]) {
-        case 43: file = "ui/room_kitchen.png"; break;
-        case 44: file = "ui/room_medic.png"; break;
-        case 45: file = "ui/room_bed.png"; break;
-        case 46: file = "ui/room_family.png"; break;
-        default: break;  // the bathroom, and any other value
+    case 43: file = "ui/room_kitchen.png"; break;
+    case 44: file = "ui/room_medic.png"; break;
+    case 45: file = "ui/room_bed.png"; break;
+    case 46: file = "ui/room_family.png"; break;
+    default: break;  // the bathroom, and any other value
     }
     return engine::Sprite::create(file);
 }

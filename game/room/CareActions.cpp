@@ -26,14 +26,14 @@ constexpr int kTagBottle = 33;
 
 const char* bottleImage(int milkId) {
     switch (milkId) {
-        case 103: return "milk/milkCream.png";
-        case 104: return "milk/milkVanilla.png";
-        case 105: return "milk/milkChocolate.png";
-        case 106: return "milk/milkStrawberry.png";
-        case 107: return "milk/milkMelon.png";
-        case 108: return "milk/milkOrange.png";
-        case 109: return "milk/milkVegetable.png";
-        default: return "milk/milkDeluxe.png";
+    case 103: return "milk/milkCream.png";
+    case 104: return "milk/milkVanilla.png";
+    case 105: return "milk/milkChocolate.png";
+    case 106: return "milk/milkStrawberry.png";
+    case 107: return "milk/milkMelon.png";
+    case 108: return "milk/milkOrange.png";
+    case 109: return "milk/milkVegetable.png";
+    default: return "milk/milkDeluxe.png";
     }
 }
 
@@ -64,13 +64,13 @@ void CareActions::actionMilk(int milkId) {
     if (engine::Sprite* bottle = room.addSprite(bottleImage(milkId), 237, 340, 82)) {
         bottle->setAnchorPoint(engine::Vec2(0.5f, 1));
         bottle->setTag(kTagBottle);
-        bottle->runAction(engine::Repeat::create(
-            engine::Sequence::create(engine::ScaleTo::create(step, 1, 0.9f), engine::ScaleTo::create(step, 1, 1),
-                                     nullptr),
-            5));
+        bottle->runAction(engine::Repeat::create(engine::Sequence::create(engine::ScaleTo::create(step, 1, 0.9f),
+                                                                          engine::ScaleTo::create(step, 1, 1), nullptr),
+                                                 5));
     }
     room.setTouchEnabled(false);
-    room.schedule("timerActionMilk", [this](float dt) { timerActionMilk(dt); }, 10 * step);
+    room.schedule(
+        "timerActionMilk", [this](float dt) { timerActionMilk(dt); }, 10 * step);
 
     const engine::Point gains = qwerty::getFoodStatus(milkId);
     pet->editStatus(recordSlot::needFood, static_cast<int>(gains.x));
@@ -102,9 +102,10 @@ void CareActions::timerActionMilk(float) {
     if (engine::Sprite* full = room.addSprite("basic/full.png", 281, 282, 90)) {
         full->setOpacity(0);
         full->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::Sequence::create(engine::FadeIn::create(0.1f), engine::DelayTime::create(0.4f),
-                                                           engine::FadeOut::create(0.5f), nullptr),
-                                  engine::MoveBy::create(1.0f, engine::Vec2(20, -20)), nullptr),
+            engine::Spawn::create(
+                engine::Sequence::create(engine::FadeIn::create(0.1f), engine::DelayTime::create(0.4f),
+                                         engine::FadeOut::create(0.5f), nullptr),
+                engine::MoveBy::create(1.0f, engine::Vec2(20, -20)), nullptr),
             engine::RemoveSelf::create(), nullptr));
     }
     Kavro::playSound("sound/eps3_5.mp3");
@@ -128,40 +129,41 @@ void CareActions::usePotion(int potionId) {
     Kavro::playSound(potionId == 174 ? "sound/sfxHungerPotion.mp3" : "sound/sfxRecover.mp3");
     int experience = 0;
     switch (potionId) {
-        case 171:
-        case 172:
-            pet->editStatus(recordSlot::needHealth, potionId == 171 ? 25 : 50);
-            isSick();
-            experience = potionId == 171 ? Kavro::randomKavro(1, 3) : Kavro::randomKavro(3, 5);
-            if (record[recordSlot::needHealth] > 99) {
-                engine::log("dbStatusHealthy");
-                qwerty::dataAchievement(recordSlot::fullHealthCount, recordSlot::fullHealthFirstFlag, 0);
-            }
-            if (potionId == 172) room.continueTutorial();
-            break;
-        case 173:
-            pet->editStatus(recordSlot::needEnergy, 100);
-            room.petFace().forgetEyeState();
-            experience = Kavro::randomKavro(4, 7);
-            if (record[recordSlot::needEnergy] > 99) {
-                engine::log("dbStatusHealthy");
-                qwerty::dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
-            }
-            break;
-        case 174:
-            pet->editStatus(recordSlot::needFood, -100);
-            isHungry();
-            experience = Kavro::randomKavro(4, 6);
-            break;
-        case 175:
-            for (int need : {recordSlot::needFood, recordSlot::needEnergy, recordSlot::needHealth, recordSlot::needFun}) pet->editStatus(need, 100);
-            isSick();
-            isHungry();
-            room.petFace().forgetEyeState();
-            experience = Kavro::randomKavro(3, 6);
+    case 171:
+    case 172:
+        pet->editStatus(recordSlot::needHealth, potionId == 171 ? 25 : 50);
+        isSick();
+        experience = potionId == 171 ? Kavro::randomKavro(1, 3) : Kavro::randomKavro(3, 5);
+        if (record[recordSlot::needHealth] > 99) {
+            engine::log("dbStatusHealthy");
             qwerty::dataAchievement(recordSlot::fullHealthCount, recordSlot::fullHealthFirstFlag, 0);
+        }
+        if (potionId == 172) room.continueTutorial();
+        break;
+    case 173:
+        pet->editStatus(recordSlot::needEnergy, 100);
+        room.petFace().forgetEyeState();
+        experience = Kavro::randomKavro(4, 7);
+        if (record[recordSlot::needEnergy] > 99) {
+            engine::log("dbStatusHealthy");
             qwerty::dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
-            break;
+        }
+        break;
+    case 174:
+        pet->editStatus(recordSlot::needFood, -100);
+        isHungry();
+        experience = Kavro::randomKavro(4, 6);
+        break;
+    case 175:
+        for (int need : {recordSlot::needFood, recordSlot::needEnergy, recordSlot::needHealth, recordSlot::needFun})
+            pet->editStatus(need, 100);
+        isSick();
+        isHungry();
+        room.petFace().forgetEyeState();
+        experience = Kavro::randomKavro(3, 6);
+        qwerty::dataAchievement(recordSlot::fullHealthCount, recordSlot::fullHealthFirstFlag, 0);
+        qwerty::dataAchievement(recordSlot::fullEnergyCount, recordSlot::fullEnergyFirstFlag, 0);
+        break;
     }
     room.expressPomel(0);
     room.getExp(experience);
@@ -172,7 +174,6 @@ void CareActions::usePotion(int potionId) {
     pet->saveData();
 }
 
-
 namespace {
 
 /// Foam still on the pet carries this tag; rinsed foam gets tag 0.
@@ -180,10 +181,9 @@ constexpr int kTagFoam = 100;
 
 /// Moves by (0, dy) while fading out over 1 s, then destroys the node.
 void washDown(engine::Node* node, float dy) {
-    node->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveBy::create(1.0f, engine::Vec2(0, dy)), engine::FadeTo::create(1.0f, 0),
-                              nullptr),
-        engine::RemoveSelf::create(), nullptr));
+    node->runAction(engine::Sequence::create(engine::Spawn::create(engine::MoveBy::create(1.0f, engine::Vec2(0, dy)),
+                                                                   engine::FadeTo::create(1.0f, 0), nullptr),
+                                             engine::RemoveSelf::create(), nullptr));
 }
 
 /// Five flashes of 0.3 s.
@@ -297,8 +297,6 @@ void CareActions::loopShower(float) {
     }
 }
 
-
-
 namespace {
 
 constexpr int kTagDarkness = 178;
@@ -318,12 +316,13 @@ void CareActions::goSleep(bool lampOff) {
             record[recordSlot::sleepState] = 1;
             room.expressPomel(4);
             redressLimbs(&room);
-            room.schedule("sleepZZ", [this](float dt) { sleepZZ(dt); }, 1.2f);
+            room.schedule(
+                "sleepZZ", [this](float dt) { sleepZZ(dt); }, 1.2f);
             if (engine::Sprite* mouth = room.petFace().getParts().mouth)
-                mouth->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                    engine::DelayTime::create(0.73f), engine::ScaleTo::create(1.15f, 1.5f),
-                    engine::DelayTime::create(0.11f), engine::ScaleTo::create(0.91f, 1.0f),
-                    engine::DelayTime::create(0.86f), nullptr)));
+                mouth->runAction(engine::RepeatForever::create(
+                    engine::Sequence::create(engine::DelayTime::create(0.73f), engine::ScaleTo::create(1.15f, 1.5f),
+                                             engine::DelayTime::create(0.11f), engine::ScaleTo::create(0.91f, 1.0f),
+                                             engine::DelayTime::create(0.86f), nullptr)));
             pet->saveData();
         } else {
             engine::log("can't go to sleep");
@@ -359,13 +358,12 @@ void CareActions::sleepZZ(float) {
     const int dx = Kavro::randomKavro(100, 150);
     const int dy = Kavro::randomKavro(85, 115);
     zz->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleBy::create(4.0f, r - 0.15f),
-                              engine::Sequence::create(engine::FadeIn::create(0.02f), engine::FadeOut::create(2.5f),
-                                                       nullptr),
-                              engine::MoveBy::create(4.0f, engine::Vec2(-dx, dy)), nullptr),
+        engine::Spawn::create(
+            engine::ScaleBy::create(4.0f, r - 0.15f),
+            engine::Sequence::create(engine::FadeIn::create(0.02f), engine::FadeOut::create(2.5f), nullptr),
+            engine::MoveBy::create(4.0f, engine::Vec2(-dx, dy)), nullptr),
         engine::RemoveSelf::create(), nullptr));
 }
-
 
 namespace {
 
@@ -376,8 +374,8 @@ constexpr int kTagDirt = 156;
 
 /// Fades the node out and destroys it afterwards.
 void fadeAway(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(engine::FadeTo::create(seconds, 0), engine::RemoveSelf::create(),
-                                             nullptr));
+    node->runAction(
+        engine::Sequence::create(engine::FadeTo::create(seconds, 0), engine::RemoveSelf::create(), nullptr));
 }
 
 /// The hungry bubble's two pictures, 0.3 s each, for ever.
@@ -424,16 +422,18 @@ void CareActions::timerSoundHungry(engine::Node*) {
 void CareActions::isSick() {
     if (qwerty::sharedQwerty()->pomelinSick()) {
         if (room.petFace().getParts().faceNode->getChildByTag(kTagRedFace)) return;
-        if (engine::Sprite* redFace = room.addSpriteTarget(room.petFace().getParts().faceNode, "basic/redface.png", 0, 0, 1)) {
+        if (engine::Sprite* redFace =
+                room.addSpriteTarget(room.petFace().getParts().faceNode, "basic/redface.png", 0, 0, 1)) {
             redFace->setAnchorPoint(engine::Vec2(0.5f, 0));
             redFace->setTag(kTagRedFace);
         }
-        if (engine::Sprite* nose = room.addSpriteTarget(room.petFace().getParts().faceNode, "basic/flu.png", 8, 34, 58)) {
+        if (engine::Sprite* nose =
+                room.addSpriteTarget(room.petFace().getParts().faceNode, "basic/flu.png", 8, 34, 58)) {
             nose->setAnchorPoint(engine::Vec2(0.5f, 1));
             nose->setTag(kTagRunnyNose);
-            nose->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::ScaleTo::create(2.0f, 1, 1.3f), engine::ScaleTo::create(0.4f, 1, 0.6f),
-                engine::DelayTime::create(4.0f), nullptr)));
+            nose->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(engine::ScaleTo::create(2.0f, 1, 1.3f), engine::ScaleTo::create(0.4f, 1, 0.6f),
+                                         engine::DelayTime::create(4.0f), nullptr)));
         }
         return;
     }
@@ -461,7 +461,6 @@ void CareActions::isDirty() {
     engine::log("isDirty called");
     if (engine::Sprite* sign = room.addSprite("misc/dirt.png", 229.5f, 340.5f, 80)) sign->setTag(kTagDirt);
 }
-
 
 void CareActions::getCoins(int n) {
     Kavro::playSound("sound/sfxCoinFly.mp3");

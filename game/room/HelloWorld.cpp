@@ -3,8 +3,8 @@
 #include "game/room/HelloWorld.h"
 
 #include "engine/base/Log.h"
-#include "engine/label/TextFieldTTF.h"
 #include "engine/label/LabelBMFont.h"
+#include "engine/label/TextFieldTTF.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/nodes/Scene.h"
@@ -20,14 +20,12 @@ HelloWorld* thisScene = nullptr;
 namespace {
 
 const char* const kRoomSounds[] = {
-    "sound/sfxSell.mp3",         "sound/sfxClose.mp3",      "sound/sfxScreenshot.mp3",
-    "sound/sfxClick.mp3",        "sound/sfxChangeRoom.mp3", "sound/sfxCoinFly.mp3",
-    "sound/sfxBackButton.mp3",   "sound/sfxBabyNongolLove.mp3", "sound/sfxTidur.mp3",
-    "sound/sfxSparkleMandi.mp3", "sound/sfxLockedItem.mp3", "sound/sfxShower.mp3",
-    "sound/sfxLampu.mp3",        "sound/sfxNotEnoughCoin.mp3", "sound/sfxHungry.mp3",
-    "sound/sfxSabun.mp3",        "sound/sfxRecover.mp3",    "sound/sfxHungerPotion.mp3",
-    "sound/sfxMinum3kali.mp3",   "sound/eps17_2.mp3",       "sound/eps3_3.mp3",
-    "sound/eps3_8.mp3",          "sound/eps3_5.mp3",        "sound/eps3_6.mp3",
+    "sound/sfxSell.mp3",       "sound/sfxClose.mp3",         "sound/sfxScreenshot.mp3", "sound/sfxClick.mp3",
+    "sound/sfxChangeRoom.mp3", "sound/sfxCoinFly.mp3",       "sound/sfxBackButton.mp3", "sound/sfxBabyNongolLove.mp3",
+    "sound/sfxTidur.mp3",      "sound/sfxSparkleMandi.mp3",  "sound/sfxLockedItem.mp3", "sound/sfxShower.mp3",
+    "sound/sfxLampu.mp3",      "sound/sfxNotEnoughCoin.mp3", "sound/sfxHungry.mp3",     "sound/sfxSabun.mp3",
+    "sound/sfxRecover.mp3",    "sound/sfxHungerPotion.mp3",  "sound/sfxMinum3kali.mp3", "sound/eps17_2.mp3",
+    "sound/eps3_3.mp3",        "sound/eps3_8.mp3",           "sound/eps3_5.mp3",        "sound/eps3_6.mp3",
 };
 
 }  // namespace
@@ -91,7 +89,8 @@ bool HelloWorld::init() {
     refreshRoom();
     showAchievement();
 
-    schedule("timerMinuteRefresh", [this](float dt) { timerMinuteRefresh(dt); }, 60.0f);
+    schedule(
+        "timerMinuteRefresh", [this](float dt) { timerMinuteRefresh(dt); }, 60.0f);
     SaveNotice::watch(*this);
 
     if (record[recordSlot::backFromGame] == 1) {

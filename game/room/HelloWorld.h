@@ -146,8 +146,7 @@ public:
     virtual void editNotepad(engine::Ref* sender);
     bool onTextFieldDetachWithIME(engine::TextFieldTTF* sender) override;
     bool onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, std::size_t length) override;
-    bool onTextFieldDeleteBackward(engine::TextFieldTTF* sender, const char* deletedText,
-                                   std::size_t length) override;
+    bool onTextFieldDeleteBackward(engine::TextFieldTTF* sender, const char* deletedText, std::size_t length) override;
     // Mouth and eyes
     virtual void funcChangeMouth(int type);
     virtual void timerFuncChangeMouth(engine::Node* node);
@@ -264,7 +263,6 @@ public:
     engine::RefPtr<engine::Sprite> rightShoe;
 
     // --- Touches ------------------------------------------------------------------------------------
-
 
     // --- Collaborators -------------------------------------------------------------------------------
     /// The touch in progress: tap, drag or swipe, and the item in hand (bottomItem, or in the

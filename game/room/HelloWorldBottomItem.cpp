@@ -20,14 +20,10 @@ struct Milk {
 };
 
 constexpr Milk kMilks[] = {
-    {103, "menu/milk/menuCream.png", "Cream x%d"},
-    {104, "menu/milk/menuVanilla.png", "Vanilla x%d"},
-    {105, "menu/milk/menuChocolate.png", "Chocolate x%d"},
-    {106, "menu/milk/menuStrawberry.png", "Strawberry x%d"},
-    {107, "menu/milk/menuMelon.png", "Melon x%d"},
-    {108, "menu/milk/menuOrange.png", "Orange x%d"},
-    {109, "menu/milk/menuVegetable.png", "Vegetable x%d"},
-    {110, "menu/milk/menuDeluxe.png", "Deluxe x%d"},
+    {103, "menu/milk/menuCream.png", "Cream x%d"},         {104, "menu/milk/menuVanilla.png", "Vanilla x%d"},
+    {105, "menu/milk/menuChocolate.png", "Chocolate x%d"}, {106, "menu/milk/menuStrawberry.png", "Strawberry x%d"},
+    {107, "menu/milk/menuMelon.png", "Melon x%d"},         {108, "menu/milk/menuOrange.png", "Orange x%d"},
+    {109, "menu/milk/menuVegetable.png", "Vegetable x%d"}, {110, "menu/milk/menuDeluxe.png", "Deluxe x%d"},
 };
 
 const Milk* findMilk(int id) {
@@ -77,57 +73,57 @@ void HelloWorld::refreshBottomItem() {
     };
 
     switch (record[recordSlot::currentRoom]) {
-        case kKitchen: {
-            dragGesture_.setItemDraggable(true);
-            const int milk = resolveSelection(record, recordSlot::selectedMilk, 103, 104, 110);
-            if (const Milk* m = findMilk(milk)) {
-                showItem(m->image);
-                label(Kavro::eChar(m->label, record[milk]));
-                bounce = pet->pomelinHungry();
-            } else {
-                label("No Milk");
-                bottomItem->setVisible(false);
-                if (pet->pomelinHungry()) Kavro::bounceSprite(roomButton);
-            }
-            break;
-        }
-        case kBedroom: {
-            dragGesture_.setItemDraggable(false);
-            const int colour = colourOf(record, recordSlot::lampColour, 16560, 16609);
-            showItem("menu/items/lamp.png");
-            addSpriteTarget(bottomItem, "menu/items/lamp_ext.png", 40.5f, 52.5f, 5);
-            label("Lamp");
-            bottomItem->setColor(qwerty::getColorOmi(tintIndex(colour, 16560)));
-            bounce = pet->pomelinSleepy() && record[recordSlot::sleepState] < 1;
-            break;
-        }
-        case kBathroom: {
-            dragGesture_.setItemDraggable(true);
-            const int colour = colourOf(record, recordSlot::soapColour, 202, 251);
-            showItem("menu/items/soap.png");
-            addSpriteTarget(bottomItem, "menu/items/soap_ext.png", 46, 34, 5);
-            label("Soap");
-            bottomItem->setColor(qwerty::getColorOmi(tintIndex(colour, 202)));
-            bounce = record[recordSlot::dirtClock] >= 0;
-            break;
-        }
-        case kMedicRoom: {
-            dragGesture_.setItemDraggable(true);
-            const int potion = resolveSelection(record, recordSlot::selectedPotion, 171, 171, 180);
-            if (potion < 0) {
-                label("No Medicine");
-                bottomItem->setVisible(false);
-            } else {
-                showItem(Kavro::eChar("menu/potion/menuPotion_%d.png", potion - 170));
-                label(Kavro::eChar("%s x%d", qwerty::getItemName(potion).c_str(), record[potion]));
-            }
-            break;
-        }
-        case kFamilyRoom:
-        default:
+    case kKitchen: {
+        dragGesture_.setItemDraggable(true);
+        const int milk = resolveSelection(record, recordSlot::selectedMilk, 103, 104, 110);
+        if (const Milk* m = findMilk(milk)) {
+            showItem(m->image);
+            label(Kavro::eChar(m->label, record[milk]));
+            bounce = pet->pomelinHungry();
+        } else {
+            label("No Milk");
             bottomItem->setVisible(false);
-            label("");
-            break;
+            if (pet->pomelinHungry()) Kavro::bounceSprite(roomButton);
+        }
+        break;
+    }
+    case kBedroom: {
+        dragGesture_.setItemDraggable(false);
+        const int colour = colourOf(record, recordSlot::lampColour, 16560, 16609);
+        showItem("menu/items/lamp.png");
+        addSpriteTarget(bottomItem, "menu/items/lamp_ext.png", 40.5f, 52.5f, 5);
+        label("Lamp");
+        bottomItem->setColor(qwerty::getColorOmi(tintIndex(colour, 16560)));
+        bounce = pet->pomelinSleepy() && record[recordSlot::sleepState] < 1;
+        break;
+    }
+    case kBathroom: {
+        dragGesture_.setItemDraggable(true);
+        const int colour = colourOf(record, recordSlot::soapColour, 202, 251);
+        showItem("menu/items/soap.png");
+        addSpriteTarget(bottomItem, "menu/items/soap_ext.png", 46, 34, 5);
+        label("Soap");
+        bottomItem->setColor(qwerty::getColorOmi(tintIndex(colour, 202)));
+        bounce = record[recordSlot::dirtClock] >= 0;
+        break;
+    }
+    case kMedicRoom: {
+        dragGesture_.setItemDraggable(true);
+        const int potion = resolveSelection(record, recordSlot::selectedPotion, 171, 171, 180);
+        if (potion < 0) {
+            label("No Medicine");
+            bottomItem->setVisible(false);
+        } else {
+            showItem(Kavro::eChar("menu/potion/menuPotion_%d.png", potion - 170));
+            label(Kavro::eChar("%s x%d", qwerty::getItemName(potion).c_str(), record[potion]));
+        }
+        break;
+    }
+    case kFamilyRoom:
+    default:
+        bottomItem->setVisible(false);
+        label("");
+        break;
     }
 
     if (bounce && bottomItem->isVisible()) {

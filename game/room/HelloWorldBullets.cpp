@@ -9,12 +9,12 @@ namespace {
 /// The bullet of a room, or -1 for a value that is no room.
 int bulletIndex(int room) {
     switch (room) {
-        case HelloWorld::kFamilyRoom: return 0;
-        case HelloWorld::kBathroom: return 1;
-        case HelloWorld::kKitchen: return 2;
-        case HelloWorld::kMedicRoom: return 3;
-        case HelloWorld::kBedroom: return 4;
-        default: return -1;
+    case HelloWorld::kFamilyRoom: return 0;
+    case HelloWorld::kBathroom: return 1;
+    case HelloWorld::kKitchen: return 2;
+    case HelloWorld::kMedicRoom: return 3;
+    case HelloWorld::kBedroom: return 4;
+    default: return -1;
     }
 }
 

@@ -9,9 +9,7 @@
 #include "game/record/qwerty.h"
 #include "game/services/Kavro.h"
 
-void HelloWorld::timerMinuteRefresh(float) {
-    funcMinuteRefresh();
-}
+void HelloWorld::timerMinuteRefresh(float) { funcMinuteRefresh(); }
 
 void HelloWorld::funcMinuteRefresh() {
     runAction(engine::Sequence::create(

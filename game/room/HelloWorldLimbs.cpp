@@ -1,7 +1,7 @@
 // The limbs swing on their own; they hold still while the player drags an item to the pet.
 
-#include "game/room/HelloWorld.h"
 #include "game/room/HelloWorldLimbs.h"
+#include "game/room/HelloWorld.h"
 
 #include "engine/actions/Actions.h"
 

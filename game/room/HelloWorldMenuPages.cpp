@@ -21,20 +21,20 @@ int* record() { return qwerty::sharedQwerty()->record; }
 /// The wardrobe page a shop id builds in shop mode, or 0 when id is no such shop id.
 int wardrobeOfShop(int id) {
     switch (id) {
-        case 252: return 5;
-        case 253: return 46;
-        case 254: return 57;
-        case 255: return 68;
-        case 257: return 79;
-        case 258: return 110;
-        case 259: return 152;
-        case 260: return 163;
-        case 261: return 214;
-        case 264: return 240;
-        case 267: return 236;
-        case 268: return 237;
-        case 269: return 238;
-        default: return 0;
+    case 252: return 5;
+    case 253: return 46;
+    case 254: return 57;
+    case 255: return 68;
+    case 257: return 79;
+    case 258: return 110;
+    case 259: return 152;
+    case 260: return 163;
+    case 261: return 214;
+    case 264: return 240;
+    case 267: return 236;
+    case 268: return 237;
+    case 269: return 238;
+    default: return 0;
     }
 }
 
@@ -62,9 +62,9 @@ constexpr Tile kWardrobeShopTiles[] = {
 };
 
 constexpr Tile kShopTiles[] = {
-    {"menu/shop/shop_wardrobe.png", 263, 390, 406}, {"menu/shop/shop_wallpaper.png", 264, 165, 406},
-    {"menu/shop/shop_food.png", 265, 90, 562},      {"menu/shop/shop_medicine.png", 266, 240, 562},
-    {"menu/shop/shop_lamp.png", 267, 90, 250},      {"menu/shop/shop_shower.png", 269, 240, 250},
+    {"menu/shop/shop_wardrobe.png", 263, 390, 406},    {"menu/shop/shop_wallpaper.png", 264, 165, 406},
+    {"menu/shop/shop_food.png", 265, 90, 562},         {"menu/shop/shop_medicine.png", 266, 240, 562},
+    {"menu/shop/shop_lamp.png", 267, 90, 250},         {"menu/shop/shop_shower.png", 269, 240, 250},
     {"menu/shop/shop_premiumphoto.png", 270, 165, 94}, {"menu/shop/shop_soap.png", 268, 390, 94},
 };
 
@@ -75,12 +75,13 @@ constexpr const char* kMilkPictures[] = {
 };
 
 /// The ladders' pages 275..279 and their first flags.
-constexpr std::array<const char*, 5> kLadderTitles = {"ACHIEVEMENTS DRINK", "ACHIEVEMENTS RECOVER", "ACHIEVEMENTS CLEAN",
-                                                      "ACHIEVEMENTS ENERGIZED", "ACHIEVEMENTS OUTWEAR"};
+constexpr std::array<const char*, 5> kLadderTitles = {"ACHIEVEMENTS DRINK", "ACHIEVEMENTS RECOVER",
+                                                      "ACHIEVEMENTS CLEAN", "ACHIEVEMENTS ENERGIZED",
+                                                      "ACHIEVEMENTS OUTWEAR"};
 /// The games' achievement pages 281..292.
-constexpr std::array<const char*, 12> kGameTitles = {"RODIZU ZIZAVO",  "Rizov Ezedo",  "MEMORY FISH",     "LET'S COUNT",
-                                                     "SLIDE PUZZLE",   "CIRCLE GAME",  "GREAT RACE",      "VORAVI VADORUZU",
-                                                     "ZE DA ZUDIZAD!", "JUMPING BABY", "ZEZU VAR",        "MOVE THE PILLOW"};
+constexpr std::array<const char*, 12> kGameTitles = {
+    "RODIZU ZIZAVO", "Rizov Ezedo",     "MEMORY FISH",    "LET'S COUNT",  "SLIDE PUZZLE", "CIRCLE GAME",
+    "GREAT RACE",    "VORAVI VADORUZU", "ZE DA ZUDIZAD!", "JUMPING BABY", "ZEZU VAR",     "MOVE THE PILLOW"};
 /// Game tiles of page 280, in their order on the page.
 constexpr int kGameTileOrder[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2};
 
@@ -105,7 +106,8 @@ void HelloWorld::buildPage(int id) {
     const int p = wardrobe ? wardrobe : id;
     const bool shop = menus_.shopMode();
 
-    if (engine::Sprite* background = addSpriteTarget(page, shop ? "menu/shop/bg_shop.png" : "bg/bg_white.png", 240, 400, 0);
+    if (engine::Sprite* background =
+            addSpriteTarget(page, shop ? "menu/shop/bg_shop.png" : "bg/bg_white.png", 240, 400, 0);
         background && !shop) {
         if (isInfoLikePage(p))
             background->setColor(kInfoTint);
@@ -170,7 +172,8 @@ void HelloWorld::buildPage(int id) {
         addCustomMenu("menu/category/catClothes_2.png", 48, 240, 404);
     } else if (p == 47 || p == 48) {
         const bool longSleeve = p == 47;
-        title(longSleeve ? "LONG SLEEVE" : "SHORT SLEEVE", 46, longSleeve ? "LONG SLEEVE SHOP" : "SHORT SLEEVE SHOP", 253);
+        title(longSleeve ? "LONG SLEEVE" : "SHORT SLEEVE", 46, longSleeve ? "LONG SLEEVE SHOP" : "SHORT SLEEVE SHOP",
+              253);
         colourPage(40 * p - 1231, 40 * p - 1192, 648);
     } else if (p == 57) {
         title("PANTS", 2, "PANTS SHOP", 263);
@@ -266,7 +269,8 @@ void HelloWorld::buildPage(int id) {
         menus_.setShopMode(true);
         for (const Tile& t : kShopTiles) addCustomMenu(t.image, t.tag, t.x, t.y);
         if (record()[recordSlot::freePhoto] == 1)
-            if (engine::Sprite* free = addSpriteTarget(page, "misc/freeIcon.png", 274, 141, 15)) Kavro::bounceSprite(free);
+            if (engine::Sprite* free = addSpriteTarget(page, "misc/freeIcon.png", 274, 141, 15))
+                Kavro::bounceSprite(free);
     } else if (p == 263) {
         title("WARDROBE", 251, "WARDROBE", 251);
         menus_.setCategoryMenu(true);
@@ -294,8 +298,8 @@ void HelloWorld::buildPage(int id) {
         title("ACHIEVEMENTS", 313, "ACHIEVEMENTS", 313);
         menus_.setCategoryMenu(true);
         static constexpr const char* kPictures[] = {
-            "achievement/category_achieve_drink.png",  "achievement/category_achieve_clean.png",
-            "achievement/category_achieve_heal.png",   "achievement/category_achieve_energy.png",
+            "achievement/category_achieve_drink.png",   "achievement/category_achieve_clean.png",
+            "achievement/category_achieve_heal.png",    "achievement/category_achieve_energy.png",
             "achievement/category_achieve_outwear.png", "achievement/category_achieve_game.png"};
         static constexpr int kTags[] = {275, 277, 276, 278, 279, 280};
         for (int i = 0; i < 6; ++i) addContentMenu(kPictures[i], kTags[i], false, 5);
@@ -326,7 +330,8 @@ void HelloWorld::buildPage(int id) {
         title("GET COINS", -1, "GET COINS", -1);
         menus_.setCoinShop(true);
         menuGrid_.setLayout({0, 114}, {0, 525}, 1, 5);
-        for (int pack = recordSlot::coinPack; pack < recordSlot::coinPack + 4; ++pack) addContentShop("menu/iconCash.png", pack);
+        for (int pack = recordSlot::coinPack; pack < recordSlot::coinPack + 4; ++pack)
+            addContentShop("menu/iconCash.png", pack);
         createSlideMenu();
     } else if (p == 312 || p == 313) {
         title("INFO", -1, "INFO", -1);

@@ -146,15 +146,36 @@ void HelloWorld::addContentMenu(const char* image, int id, bool showCount, int l
     float x = 0;
     float y = 0;
     switch (layout) {
-        case 0:
-        case 6: x = 90 + 150.0f * col; y = 562 - 155.0f * row; break;
-        case 1: x = 83 + 157.0f * col; y = 560 - 145.0f * row; break;
-        case 2: x = 58; y = 600 - 110.0f * n; break;
-        case 3: x = 89.5f + 150.5f * col; y = 574 - 146.5f * row; break;
-        case 4: x = 75 + 110.0f * (n % 4); y = 400 - 110.0f * (n / 4); break;
-        case 5: x = 95 + 145.0f * col; y = 562 - 162.0f * row; break;
-        case 7: x = 95 + 145.0f * col; y = 559 - 147.0f * row; break;
-        default: break;
+    case 0:
+    case 6:
+        x = 90 + 150.0f * col;
+        y = 562 - 155.0f * row;
+        break;
+    case 1:
+        x = 83 + 157.0f * col;
+        y = 560 - 145.0f * row;
+        break;
+    case 2:
+        x = 58;
+        y = 600 - 110.0f * n;
+        break;
+    case 3:
+        x = 89.5f + 150.5f * col;
+        y = 574 - 146.5f * row;
+        break;
+    case 4:
+        x = 75 + 110.0f * (n % 4);
+        y = 400 - 110.0f * (n / 4);
+        break;
+    case 5:
+        x = 95 + 145.0f * col;
+        y = 562 - 162.0f * row;
+        break;
+    case 7:
+        x = 95 + 145.0f * col;
+        y = 559 - 147.0f * row;
+        break;
+    default: break;
     }
     engine::Node* page = menus_.page();
     float itemY = y;
@@ -162,14 +183,15 @@ void HelloWorld::addContentMenu(const char* image, int id, bool showCount, int l
         addSpriteTarget(page, "menu/food/white_square.png", x, y, 1);
         if (std::string(image) != "menu/buttMore.png") itemY = y - 13;
     }
-    engine::Sprite* item = layout == 2 ? addSpriteTarget(page, image, x, itemY, 3) : addPageButton(page, image, x, itemY, 3);
+    engine::Sprite* item =
+        layout == 2 ? addSpriteTarget(page, image, x, itemY, 3) : addPageButton(page, image, x, itemY, 3);
     if (item) {
         item->setOpacity(kItemOpacity);
         if (layout != 2) item->setTag(id);
     }
     if (showCount && !menus_.coinShop()) {
-        if (engine::LabelBMFont* count =
-                addBMfontTarget(page, Kavro::eChar("x%d", record()[id]), "fonts/fntXX_18.fnt", x + 72, y + 67, 5, staRight))
+        if (engine::LabelBMFont* count = addBMfontTarget(page, Kavro::eChar("x%d", record()[id]), "fonts/fntXX_18.fnt",
+                                                         x + 72, y + 67, 5, staRight))
             count->setTag(id + 1000);
     }
     if (shop && !category) {
@@ -237,8 +259,8 @@ void HelloWorld::addContentAchievement(int flag) {
     engine::Node* row = engine::Node::create();
     addSpriteTarget(row, "menu/food/bgFood.png", 240, 54.5f, 1);
     addSpriteTarget(row, qwerty::getAchieveImage(flag).c_str(), 86, 54.5f, 3);
-    if (engine::LabelBMFont* info = engine::LabelBMFont::create(qwerty::getAchieveInfo(flag), "fonts/fntHelvetica_22.fnt",
-                                                                293, engine::TextAlignment::Left)) {
+    if (engine::LabelBMFont* info = engine::LabelBMFont::create(
+            qwerty::getAchieveInfo(flag), "fonts/fntHelvetica_22.fnt", 293, engine::TextAlignment::Left)) {
         info->setAnchorPoint(engine::Vec2(0, 1));
         info->setPosition(153, 99.5f);
         row->addChild(info, 5);

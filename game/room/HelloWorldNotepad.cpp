@@ -10,7 +10,6 @@ bool HelloWorld::onTextFieldDetachWithIME(engine::TextFieldTTF* sender) { return
 bool HelloWorld::onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, std::size_t length) {
     return notepad_.insertText(sender, text, length);
 }
-bool HelloWorld::onTextFieldDeleteBackward(engine::TextFieldTTF* sender, const char* deletedText,
-                                           std::size_t length) {
+bool HelloWorld::onTextFieldDeleteBackward(engine::TextFieldTTF* sender, const char* deletedText, std::size_t length) {
     return notepad_.deleteBackward(sender, deletedText, length);
 }

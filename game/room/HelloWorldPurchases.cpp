@@ -64,7 +64,8 @@ void HelloWorld::addPriceMarks(engine::Node* target, int id, float x, float y) {
         addBMfontTarget(target, Kavro::eChar("Level %d", lock), "fonts/fntXX_20.fnt", x, y + 51, 9, staCenter);
         addSpriteTarget(target, "menu/locked.png", x, y, 6);
     } else {
-        addBMfontTarget(target, Kavro::eChar("%d", qwerty::getPrice(id)), "fonts/fntXX_20.fnt", x + 24, y + 51, 9, staRight);
+        addBMfontTarget(target, Kavro::eChar("%d", qwerty::getPrice(id)), "fonts/fntXX_20.fnt", x + 24, y + 51, 9,
+                        staRight);
         addSpriteTarget(target, "menu/smallGold.png", x + 45.5f, y + 51, 6);
     }
 }
@@ -104,28 +105,28 @@ void HelloWorld::showPreviewItem(int slot) {
 void HelloWorld::refreshPreview() {
     const int slot = preview_.slot();
     switch (slot) {
-        case recordSlot::soapColour:
-        case recordSlot::lampColour: refreshBottomItem(); break;
-        case recordSlot::wornHair:
-            editParts(0);
-            if (hatSprite) hatSprite->setVisible(false);  // the hair shows whole
-            break;
-        case recordSlot::wornClothes:
-            editParts(1);
-            editParts(3);
-            editParts(4);
-            break;
-        case recordSlot::wornPants: editParts(2); break;
-        case recordSlot::wornShoes:
-            editParts(5);
-            editParts(6);
-            break;
-        case recordSlot::wornHat: editParts(7); break;
-        case recordSlot::wornGlasses: editParts(8); break;
-        case recordSlot::wornTops: editParts(10); break;
-        case recordSlot::wornShirt: editParts(11); break;
-        case recordSlot::wornEyes: editParts(12); break;
-        default: refreshRoom(); break;
+    case recordSlot::soapColour:
+    case recordSlot::lampColour: refreshBottomItem(); break;
+    case recordSlot::wornHair:
+        editParts(0);
+        if (hatSprite) hatSprite->setVisible(false);  // the hair shows whole
+        break;
+    case recordSlot::wornClothes:
+        editParts(1);
+        editParts(3);
+        editParts(4);
+        break;
+    case recordSlot::wornPants: editParts(2); break;
+    case recordSlot::wornShoes:
+        editParts(5);
+        editParts(6);
+        break;
+    case recordSlot::wornHat: editParts(7); break;
+    case recordSlot::wornGlasses: editParts(8); break;
+    case recordSlot::wornTops: editParts(10); break;
+    case recordSlot::wornShirt: editParts(11); break;
+    case recordSlot::wornEyes: editParts(12); break;
+    default: refreshRoom(); break;
     }
 
     const int item = record()[recordSlot::previewItem];
@@ -137,8 +138,7 @@ void HelloWorld::refreshPreview() {
             buy->setOpacity(255);
         }
     }
-    if (engine::Node* page = menus_.page(); page && page->getParent())
-        page->getParent()->reorderChild(page, kPreviewZ);
+    if (engine::Node* page = menus_.page(); page && page->getParent()) page->getParent()->reorderChild(page, kPreviewZ);
 
     if (slot == recordSlot::soapColour || slot == recordSlot::lampColour) {
         if (roomButton) roomButton->setVisible(false);
@@ -153,64 +153,64 @@ void HelloWorld::refreshPreview() {
 void HelloWorld::previewButtonTapped(PurchasePreview::Button button) {
     int* r = record();
     switch (button) {
-        case PurchasePreview::kPrevious:
-        case PurchasePreview::kNext:
-            Kavro::playSound(kClick);
-            r[recordSlot::previewItem] =
-                preview_.step(r[recordSlot::previewItem], button == PurchasePreview::kPrevious ? -1 : 1, r);
-            refreshPreview();
-            break;
-        case PurchasePreview::kBack:
-            Kavro::playSound("sound/sfxBackButton.mp3");
-            r[recordSlot::previewItem] = -1;
-            editPomel();
-            showMenu(menus_.back());
-            refreshBottomItem();
-            restoreGridPage();
-            break;
-        case PurchasePreview::kClose: keyBackClicked(); break;
-        case PurchasePreview::kBuy: {
-            const int item = r[recordSlot::previewItem];
-            const int slot = preview_.slot();
-            if (!validId(item) || !validId(slot)) return;
-            if (r[recordSlot::coins] < qwerty::getPrice(item)) {
-                showNotEnough();
-                return;
-            }
-            qwerty::dataDecrement(recordSlot::coins, qwerty::getPrice(item));
-            Kavro::playSound("sound/sfxSell.mp3");
-            r[slot] = item;
-            r[item] = 1;
-            keyBackClicked();
-            editUI();  // the top bar shows the balance after the purchase
-            qwerty::dataAchievement(recordSlot::purchaseCount, recordSlot::purchaseFirstFlag, 0);
-            showAchievement();
-            qwerty::sharedQwerty()->saveData();
-            break;
+    case PurchasePreview::kPrevious:
+    case PurchasePreview::kNext:
+        Kavro::playSound(kClick);
+        r[recordSlot::previewItem] =
+            preview_.step(r[recordSlot::previewItem], button == PurchasePreview::kPrevious ? -1 : 1, r);
+        refreshPreview();
+        break;
+    case PurchasePreview::kBack:
+        Kavro::playSound("sound/sfxBackButton.mp3");
+        r[recordSlot::previewItem] = -1;
+        editPomel();
+        showMenu(menus_.back());
+        refreshBottomItem();
+        restoreGridPage();
+        break;
+    case PurchasePreview::kClose: keyBackClicked(); break;
+    case PurchasePreview::kBuy: {
+        const int item = r[recordSlot::previewItem];
+        const int slot = preview_.slot();
+        if (!validId(item) || !validId(slot)) return;
+        if (r[recordSlot::coins] < qwerty::getPrice(item)) {
+            showNotEnough();
+            return;
         }
-        case PurchasePreview::kNotEnoughBack:
-            Kavro::playSound("sound/sfxBackButton.mp3");
-            if (r[recordSlot::previewItem] == recordSlot::photoItem)
-                showMenu(270);
-            else if (menus_.usableShop())
-                showMenu(menus_.current());
-            else
-                showPreviewItem(preview_.slot());
-            break;
-        case PurchasePreview::kNotEnoughPlay:
-            Kavro::playSound(kClick);
-            r[recordSlot::previewItem] = -1;
-            menus_.setShopMode(false);
-            showMenu(3);
-            r[recordSlot::currentRoom] = kFamilyRoom;
-            refreshRoom();
-            break;
-        case PurchasePreview::kNotEnoughCoins:
-            Kavro::playSound(kClick);
-            menus_.setStoredPrev(menus_.current());
-            showMenu(311);
-            break;
-        case PurchasePreview::kButtonCount: break;
+        qwerty::dataDecrement(recordSlot::coins, qwerty::getPrice(item));
+        Kavro::playSound("sound/sfxSell.mp3");
+        r[slot] = item;
+        r[item] = 1;
+        keyBackClicked();
+        editUI();  // the top bar shows the balance after the purchase
+        qwerty::dataAchievement(recordSlot::purchaseCount, recordSlot::purchaseFirstFlag, 0);
+        showAchievement();
+        qwerty::sharedQwerty()->saveData();
+        break;
+    }
+    case PurchasePreview::kNotEnoughBack:
+        Kavro::playSound("sound/sfxBackButton.mp3");
+        if (r[recordSlot::previewItem] == recordSlot::photoItem)
+            showMenu(270);
+        else if (menus_.usableShop())
+            showMenu(menus_.current());
+        else
+            showPreviewItem(preview_.slot());
+        break;
+    case PurchasePreview::kNotEnoughPlay:
+        Kavro::playSound(kClick);
+        r[recordSlot::previewItem] = -1;
+        menus_.setShopMode(false);
+        showMenu(3);
+        r[recordSlot::currentRoom] = kFamilyRoom;
+        refreshRoom();
+        break;
+    case PurchasePreview::kNotEnoughCoins:
+        Kavro::playSound(kClick);
+        menus_.setStoredPrev(menus_.current());
+        showMenu(311);
+        break;
+    case PurchasePreview::kButtonCount: break;
     }
 }
 
@@ -234,7 +234,8 @@ void HelloWorld::showNotEnough() {
     const int item = record()[recordSlot::previewItem];
     const int shortfall = qwerty::getPrice(item) - record()[recordSlot::coins];
     const std::string message = Kavro::eChar(
-        "you need %d more coins \nin order to buy this. \n\nplay games to collect coins or \nget more coins now.", shortfall);
+        "you need %d more coins \nin order to buy this. \n\nplay games to collect coins or \nget more coins now.",
+        shortfall);
     engine::LabelBMFont* label =
         engine::LabelBMFont::create(message, "fonts/fntXX_medium_22.fnt", 0, engine::TextAlignment::Center);
     if (!label) return;
@@ -361,8 +362,8 @@ void HelloWorld::showDonePurchase(int pack) {
         dim->setOpacity(224);
     }
     addSpriteTarget(popup, "ui/purchase-frame.png", 240, 400, 5);
-    engine::MenuItemImage* ok = engine::MenuItemImage::create("ui/purchase-butt.png", "ui/purchase-butt2.png",
-                                                              [this](engine::Ref* sender) { hideDonePurchase(sender); });
+    engine::MenuItemImage* ok = engine::MenuItemImage::create(
+        "ui/purchase-butt.png", "ui/purchase-butt2.png", [this](engine::Ref* sender) { hideDonePurchase(sender); });
     if (ok) {
         ok->setPosition(240, 333);
         engine::Menu* menu = engine::Menu::create({ok});
@@ -370,7 +371,8 @@ void HelloWorld::showDonePurchase(int pack) {
         // The host's confirmation may arrive inside a touch: the button takes touches from the next frame.
         menu->setTouchEnabled(false);
         popup->addChild(menu, 40);
-        menu->scheduleOnce("takeTouches", [menu](float) { menu->setTouchEnabled(true); }, 0);
+        menu->scheduleOnce(
+            "takeTouches", [menu](float) { menu->setTouchEnabled(true); }, 0);
     }
     addBMfontTarget(popup, kPacks[pack - 1].confirmation, "fonts/fntXX_18.fnt", 240, 412, 20, staCenter);
 }

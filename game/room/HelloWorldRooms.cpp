@@ -50,7 +50,8 @@ void HelloWorld::removeDecorateRoom(engine::Node* node, bool toLeft) {
 }
 
 void HelloWorld::timerRefreshRoom() {
-    scheduleOnce("timerRefreshRoom", [this](float) { refreshRoom(); }, 0.5f);
+    scheduleOnce(
+        "timerRefreshRoom", [this](float) { refreshRoom(); }, 0.5f);
 }
 
 void HelloWorld::refreshRoom() {

@@ -18,10 +18,10 @@ struct Zone {
 
 /// Tested in this order; the first match wins.
 const Zone kPetZones[] = {
-    {engine::Rect(172, 238, 126, 82), 23},  // belly
-    {engine::Rect(147, 179, 52, 63), 24},   // left foot
-    {engine::Rect(268, 179, 52, 63), 24},   // right foot
-    {engine::Rect(115, 300, 242, 213), 25}, // head
+    {engine::Rect(172, 238, 126, 82), 23},   // belly
+    {engine::Rect(147, 179, 52, 63), 24},    // left foot
+    {engine::Rect(268, 179, 52, 63), 24},    // right foot
+    {engine::Rect(115, 300, 242, 213), 25},  // head
 };
 const engine::Rect kCoinZone(0, 726, 100, 74);
 const engine::Rect kBarsZone(100, 726, 280, 74);
@@ -90,14 +90,14 @@ bool HelloWorld::roomElementTapped(engine::Sprite* e) {
         menus_.setShopMode(false);
         menus_.setCurrentPage(1);
         switch (record[recordSlot::currentRoom]) {
-            case kKitchen: showMenu(0); break;
-            case kMedicRoom: showMenu(4); break;
-            case kBedroom: showMenu(2); break;
-            case kFamilyRoom:
-                showMenu(3);
-                continueTutorial();
-                break;
-            default: break;  // the bathroom's shower head opens nothing
+        case kKitchen: showMenu(0); break;
+        case kMedicRoom: showMenu(4); break;
+        case kBedroom: showMenu(2); break;
+        case kFamilyRoom:
+            showMenu(3);
+            continueTutorial();
+            break;
+        default: break;  // the bathroom's shower head opens nothing
         }
         menuFadeIn();
     } else {

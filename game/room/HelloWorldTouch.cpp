@@ -43,7 +43,8 @@ void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
         dragGesture_.pickUp(roomButton, p);
         animationPomelin(false);
         funcChangeEyes(8);
-        schedule("loopShower", [this](float dt) { loopShower(dt); }, 0.02f);
+        schedule(
+            "loopShower", [this](float dt) { loopShower(dt); }, 0.02f);
     } else if (e && e == bottomItem.get() && dragGesture_.canPickUp()) {
         dragGesture_.pickUp(bottomItem, p);
         animationPomelin(false);
@@ -125,10 +126,10 @@ void HelloWorld::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (dragGesture_.drop()) {
         if (p.y < kDropLine) return;
         switch (r[recordSlot::currentRoom]) {
-            case kKitchen: actionMilk(r[recordSlot::selectedMilk]); break;
-            case kMedicRoom: usePotion(r[recordSlot::selectedPotion]); break;
-            case kBathroom: refreshBottomItem(); break;
-            default: break;
+        case kKitchen: actionMilk(r[recordSlot::selectedMilk]); break;
+        case kMedicRoom: usePotion(r[recordSlot::selectedPotion]); break;
+        case kBathroom: refreshBottomItem(); break;
+        default: break;
         }
         return;
     }

@@ -40,7 +40,8 @@ SlidingMenuGrid* MenuGrid::build(kavro_stage& layer, engine::Node* page) {
 
     const int n = grid_->getPageCount();
     for (int i = 1; i <= n; ++i) {
-        if (engine::Sprite* dot = layer.addSpriteTarget(page, kDotEmpty, dotX(i, n), kDotsY, 5)) dots_.emplace_back(dot);
+        if (engine::Sprite* dot = layer.addSpriteTarget(page, kDotEmpty, dotX(i, n), kDotsY, 5))
+            dots_.emplace_back(dot);
     }
     refreshDots();
     return grid_.get();
@@ -50,7 +51,8 @@ void MenuGrid::refreshDots() {
     const int shown = currentPage();
     for (std::size_t i = 0; i < dots_.size(); ++i) {
         const bool filled = static_cast<int>(i) + 1 == shown;
-        if (dots_[i]->imagePath() != (filled ? kDotFilled : kDotEmpty)) dots_[i]->initWithFile(filled ? kDotFilled : kDotEmpty);
+        if (dots_[i]->imagePath() != (filled ? kDotFilled : kDotEmpty))
+            dots_[i]->initWithFile(filled ? kDotFilled : kDotEmpty);
     }
 }
 

@@ -60,8 +60,8 @@ void Notepad::show() {
     auto fadeInLater = [](engine::Node* node) {
         if (!node) return;
         node->setOpacity(0);
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(kFade), engine::FadeIn::create(kFade),
-                                                 nullptr));
+        node->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kFade), engine::FadeIn::create(kFade), nullptr));
     };
     if (bigNotepad) bigNotepad->removeFromParent();
     bigNotepad = room.addSprite("misc/notepadBig.png", 240, 356.5f, 400);
@@ -168,8 +168,9 @@ void Notepad::hide() {
     fadeAway(contentItem);
     fadeAway(closeButton);
     closeButton = nullptr;
-    if (menu) menu->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create(),
-                                                       nullptr));
+    if (menu)
+        menu->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create(), nullptr));
 
     if (field) {
         field->detachWithIME();

@@ -97,9 +97,9 @@ constexpr int kFollowTag = 77;
 struct Gaze {
     engine::Vec2 left{-29, 24};
     engine::Vec2 right{29, 24};
-    float lift = 0;        // how far the face parts rise (e)
-    float irisScale = 1;   // f
-    float baseScale = 1;   // d
+    float lift = 0;       // how far the face parts rise (e)
+    float irisScale = 1;  // f
+    float baseScale = 1;  // d
 };
 
 Gaze gazeAt(engine::Vec2 p) {
@@ -230,57 +230,58 @@ void PetFace::funcChangeEyes(int type) {
     }
     if (type == state.eyeState) return;
 
-    for (engine::Sprite* part : {parts.leftEye.get(), parts.rightEye.get(), parts.leftEyeBase.get(), parts.rightEyeBase.get()})
+    for (engine::Sprite* part :
+         {parts.leftEye.get(), parts.rightEye.get(), parts.leftEyeBase.get(), parts.rightEyeBase.get()})
         if (part) part->stopAllActions();
 
     switch (type) {
-        case 1: {
-            showWornEyes();
-            const bool wasClosed = state.eyeState == 7;
-            const std::pair<engine::Sprite*, engine::Sprite*> sides[] = {{parts.leftEye, parts.leftEyeBase},
-                                                                         {parts.rightEye, parts.rightEyeBase}};
-            for (auto [iris, base] : sides) {
-                if (wasClosed) {
-                    showPicture(base, facePictures::kEyeBase);
-                    if (base) base->setVisible(true);
-                    continue;
-                }
-                if (!iris || !base) continue;
-                iris->setScaleY(0.2f);
-                iris->runAction(engine::ScaleTo::create(kEyeSquashSeconds, 1.0f));
+    case 1: {
+        showWornEyes();
+        const bool wasClosed = state.eyeState == 7;
+        const std::pair<engine::Sprite*, engine::Sprite*> sides[] = {{parts.leftEye, parts.leftEyeBase},
+                                                                     {parts.rightEye, parts.rightEyeBase}};
+        for (auto [iris, base] : sides) {
+            if (wasClosed) {
                 showPicture(base, facePictures::kEyeBase);
-                base->setVisible(true);
+                if (base) base->setVisible(true);
+                continue;
             }
-            break;
+            if (!iris || !base) continue;
+            iris->setScaleY(0.2f);
+            iris->runAction(engine::ScaleTo::create(kEyeSquashSeconds, 1.0f));
+            showPicture(base, facePictures::kEyeBase);
+            base->setVisible(true);
         }
-        case 7:
-            if (parts.leftSleepyEye && parts.rightSleepyEye) {
-                for (engine::Sprite* lid : {parts.leftSleepyEye.get(), parts.rightSleepyEye.get()}) {
-                    lid->stopAllActions();
-                    lid->setOpacity(0);
-                }
+        break;
+    }
+    case 7:
+        if (parts.leftSleepyEye && parts.rightSleepyEye) {
+            for (engine::Sprite* lid : {parts.leftSleepyEye.get(), parts.rightSleepyEye.get()}) {
+                lid->stopAllActions();
+                lid->setOpacity(0);
             }
-            showPicture(parts.leftEye, facePictures::kClosedEye);
-            showPicture(parts.rightEye, facePictures::kClosedEye);
-            if (parts.leftEyeBase) parts.leftEyeBase->setVisible(false);
-            if (parts.rightEyeBase) parts.rightEyeBase->setVisible(false);
-            break;
-        case 3:
-            squash(parts.rightEyeBase, 0.2f);
-            if (parts.rightEye)
-                parts.rightEye->runAction(engine::Sequence::create(
+        }
+        showPicture(parts.leftEye, facePictures::kClosedEye);
+        showPicture(parts.rightEye, facePictures::kClosedEye);
+        if (parts.leftEyeBase) parts.leftEyeBase->setVisible(false);
+        if (parts.rightEyeBase) parts.rightEyeBase->setVisible(false);
+        break;
+    case 3:
+        squash(parts.rightEyeBase, 0.2f);
+        if (parts.rightEye)
+            parts.rightEye->runAction(engine::Sequence::create(
+                engine::ScaleTo::create(kEyeSquashSeconds, 1, 0.2f),
+                engine::CallFuncN::create([this](engine::Node* n) { timerFuncChangeEyes(n); })));
+        break;
+    default:
+        squash(parts.leftEyeBase, 0.2f);
+        squash(parts.rightEyeBase, 0.2f);
+        for (engine::Sprite* iris : {parts.leftEye.get(), parts.rightEye.get()})
+            if (iris)
+                iris->runAction(engine::Sequence::create(
                     engine::ScaleTo::create(kEyeSquashSeconds, 1, 0.2f),
                     engine::CallFuncN::create([this](engine::Node* n) { timerFuncChangeEyes(n); })));
-            break;
-        default:
-            squash(parts.leftEyeBase, 0.2f);
-            squash(parts.rightEyeBase, 0.2f);
-            for (engine::Sprite* iris : {parts.leftEye.get(), parts.rightEye.get()})
-                if (iris)
-                    iris->runAction(engine::Sequence::create(
-                        engine::ScaleTo::create(kEyeSquashSeconds, 1, 0.2f),
-                        engine::CallFuncN::create([this](engine::Node* n) { timerFuncChangeEyes(n); })));
-            break;
+        break;
     }
     funcSetEye();
     state.eyeState = type;
@@ -306,7 +307,8 @@ void PetFace::timerFuncChangeEyes(engine::Node*) {
 }
 
 void PetFace::funcSetEye() {
-    const std::pair<engine::Sprite*, engine::Sprite*> sides[] = {{parts.leftEye, parts.leftEyeBase}, {parts.rightEye, parts.rightEyeBase}};
+    const std::pair<engine::Sprite*, engine::Sprite*> sides[] = {{parts.leftEye, parts.leftEyeBase},
+                                                                 {parts.rightEye, parts.rightEyeBase}};
     bool right = false;
     for (auto [iris, base] : sides) {
         if (iris && base) {
@@ -333,22 +335,22 @@ void PetFace::eyeBlink(engine::Node*) {
             showPicture(iris, facePictures::kClosedEye);
             if (iris) iris->setAnchorPoint({0.5f, 0});
         }
-        for (engine::Sprite* part : {parts.leftEyeBase.get(), parts.rightEyeBase.get(), parts.leftSleepyEye.get(), parts.rightSleepyEye.get()})
+        for (engine::Sprite* part :
+             {parts.leftEyeBase.get(), parts.rightEyeBase.get(), parts.leftSleepyEye.get(), parts.rightSleepyEye.get()})
             if (part) part->setOpacity(0);
     }
     const int r = Kavro::randomKavro(400, 900);
     room.runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.018f),
-        engine::CallFuncN::create([this](engine::Node* n) { timerEyeBlink(n); }),
-        engine::DelayTime::create(r / 100.0f),
-        engine::CallFuncN::create([this](engine::Node* n) { eyeBlink(n); })));
+        engine::DelayTime::create(0.018f), engine::CallFuncN::create([this](engine::Node* n) { timerEyeBlink(n); }),
+        engine::DelayTime::create(r / 100.0f), engine::CallFuncN::create([this](engine::Node* n) { eyeBlink(n); })));
 }
 
 void PetFace::timerEyeBlink(engine::Node*) {
     if (state.eyeState != 980) return;
     state.eyeState = 1;
     showWornEyes();
-    for (engine::Sprite* part : {parts.leftEyeBase.get(), parts.rightEyeBase.get(), parts.leftSleepyEye.get(), parts.rightSleepyEye.get()})
+    for (engine::Sprite* part :
+         {parts.leftEyeBase.get(), parts.rightEyeBase.get(), parts.leftSleepyEye.get(), parts.rightSleepyEye.get()})
         if (part) part->setOpacity(255);
 }
 
@@ -374,30 +376,30 @@ void PetFace::funcChangeMouth(int type) {
     if (!parts.mouth) return;
 
     switch (number) {
-        case 1:
-        case 9:
-        case 11:
-            parts.mouth->runAction(engine::Sequence::create(
-                engine::ScaleTo::create(kMouthSquashSeconds, 1, 0.2f),
-                engine::CallFuncN::create([this](engine::Node* n) { timerFuncChangeMouth(n); })));
-            break;
-        case 4:
-        case 7:
-            showPicture(parts.mouth, facePictures::mouthPicture(number));
-            parts.mouth->setScale(1.0f);  // a squash cut short must not leave it flattened
-            break;
-        case 2:
-        case 3:
-        case 5:
-        case 6:
-        case 8:
-        case 10:
-        case 12:
-            showPicture(parts.mouth, facePictures::mouthPicture(number));
-            parts.mouth->setScaleY(0.2f);
-            parts.mouth->runAction(engine::ScaleTo::create(kMouthSquashSeconds, 1.0f));
-            break;
-        default: break;
+    case 1:
+    case 9:
+    case 11:
+        parts.mouth->runAction(
+            engine::Sequence::create(engine::ScaleTo::create(kMouthSquashSeconds, 1, 0.2f),
+                                     engine::CallFuncN::create([this](engine::Node* n) { timerFuncChangeMouth(n); })));
+        break;
+    case 4:
+    case 7:
+        showPicture(parts.mouth, facePictures::mouthPicture(number));
+        parts.mouth->setScale(1.0f);  // a squash cut short must not leave it flattened
+        break;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+        showPicture(parts.mouth, facePictures::mouthPicture(number));
+        parts.mouth->setScaleY(0.2f);
+        parts.mouth->runAction(engine::ScaleTo::create(kMouthSquashSeconds, 1.0f));
+        break;
+    default: break;
     }
 }
 
@@ -405,10 +407,10 @@ void PetFace::timerFuncChangeMouth(engine::Node*) {
     engine::log("timerFuncChangeMouth");
     const char* eyebrow = nullptr;
     switch (state.mouthState) {
-        case 1: eyebrow = facePictures::kEyebrow; break;
-        case 9:
-        case 11: eyebrow = facePictures::kEyebrowWorried; break;
-        default: break;
+    case 1: eyebrow = facePictures::kEyebrow; break;
+    case 9:
+    case 11: eyebrow = facePictures::kEyebrowWorried; break;
+    default: break;
     }
     if (eyebrow) {
         showPicture(parts.mouth, facePictures::mouthPicture(state.mouthState));
@@ -479,7 +481,8 @@ void PetFace::expressPomel(int type) {
             if (parts.rightEyebrow) parts.rightEyebrow->setFlipX(true);
         }
         if (e->backToRest)
-            room.schedule(kRestTimer, [this](float dt) { scheduleFuncChangeEyes(dt); }, 2.0f);
+            room.schedule(
+                kRestTimer, [this](float dt) { scheduleFuncChangeEyes(dt); }, 2.0f);
     }
     // Every part goes back to its rest place. That is not the finger following the eyes, so blinking
     // (which waits while a finger is followed) carries on.
@@ -532,9 +535,9 @@ void PetFace::ticklePomel(int) {
         heart->setPosition(dx + 280.0f, dy + 418.0f);
         jump = engine::Vec2(jx, jy);
     }
-    heart->runAction(engine::Spawn::create(
-        engine::JumpBy::create(d, jump, h, 1),
-        engine::Sequence::create(engine::FadeIn::create(0.1f), engine::DelayTime::create(0.25f),
-                                 engine::FadeOut::create(d - 0.35f), engine::DelayTime::create(0.5f),
-                                 engine::RemoveSelf::create())));
+    heart->runAction(
+        engine::Spawn::create(engine::JumpBy::create(d, jump, h, 1),
+                              engine::Sequence::create(engine::FadeIn::create(0.1f), engine::DelayTime::create(0.25f),
+                                                       engine::FadeOut::create(d - 0.35f),
+                                                       engine::DelayTime::create(0.5f), engine::RemoveSelf::create())));
 }

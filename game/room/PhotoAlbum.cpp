@@ -50,7 +50,8 @@ std::vector<int> savedNumbers(int last) {
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const int n = std::stoi(digits);
         if (n <= last && photoFiles::fileName(n) == name) numbers.push_back(n);
@@ -79,11 +80,12 @@ void PhotoAlbum::capture(bool premium) {
         node->setVisible(false);
     };
     hide(page);
-    for (engine::Node* node : {static_cast<engine::Node*>(room.roomButton), static_cast<engine::Node*>(room.bottomItem),
-                               static_cast<engine::Node*>(room.shopButton), static_cast<engine::Node*>(room.cameraButton),
-                               static_cast<engine::Node*>(room.leftArrow), static_cast<engine::Node*>(room.rightArrow),
-                               static_cast<engine::Node*>(room.roomDecor().getParts().roomNameSprite),
-                               static_cast<engine::Node*>(room.wallpaperButton)})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(room.roomButton), static_cast<engine::Node*>(room.bottomItem),
+          static_cast<engine::Node*>(room.shopButton), static_cast<engine::Node*>(room.cameraButton),
+          static_cast<engine::Node*>(room.leftArrow), static_cast<engine::Node*>(room.rightArrow),
+          static_cast<engine::Node*>(room.roomDecor().getParts().roomNameSprite),
+          static_cast<engine::Node*>(room.wallpaperButton)})
         hide(node);
     for (const auto& bullet : room.pageBullets) hide(bullet);
 
@@ -95,7 +97,8 @@ void PhotoAlbum::capture(bool premium) {
         if (engine::Node* face = room.petFace().getParts().faceNode) {
             if (engine::Sprite* funny = room.addSpriteTarget(
                     face, Kavro::eChar("face/ex-%d.png", Kavro::randomKavro(1, kFunnyFaces)), 0, 90, 65))
-                funny->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create(), nullptr));
+                funny->runAction(
+                    engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create(), nullptr));
         }
     }
     photoTexture_ = engine::RenderTexture::create(static_cast<int>(std::lround(0.95f * w)),

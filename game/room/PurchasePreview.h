@@ -10,8 +10,14 @@
 class PurchasePreview {
 public:
     enum Button {
-        kBack, kClose, kBuy, kPrevious, kNext,                // the preview
-        kNotEnoughBack, kNotEnoughPlay, kNotEnoughCoins,     // the not-enough page
+        kBack,
+        kClose,
+        kBuy,
+        kPrevious,
+        kNext,  // the preview
+        kNotEnoughBack,
+        kNotEnoughPlay,
+        kNotEnoughCoins,  // the not-enough page
         kButtonCount
     };
 

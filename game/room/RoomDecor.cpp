@@ -51,10 +51,10 @@ void RoomDecor::refreshSurfaces() {
 
 void RoomDecor::showRoomName() {
     if (parts.roomNameSprite) {
-        parts.roomNameSprite->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::MoveBy::create(0.2f, engine::Vec2(0, -16)), engine::FadeOut::create(0.2f),
-                                  nullptr),
-            engine::RemoveSelf::create(), nullptr));
+        parts.roomNameSprite->runAction(
+            engine::Sequence::create(engine::Spawn::create(engine::MoveBy::create(0.2f, engine::Vec2(0, -16)),
+                                                           engine::FadeOut::create(0.2f), nullptr),
+                                     engine::RemoveSelf::create(), nullptr));
     }
     parts.roomNameSprite = qwerty::getRoomName();
     if (parts.roomNameSprite) {
@@ -98,7 +98,8 @@ void RoomDecor::showClock() {
         if (hand) hand->setAnchorPoint(engine::Vec2(0.5f, 0));
     room.refreshClock();
     HelloWorld& owner = room;
-    room.schedule(kClockTimer, [&owner](float dt) { owner.timerRefreshClock(dt); }, 2.0f);
+    room.schedule(
+        kClockTimer, [&owner](float dt) { owner.timerRefreshClock(dt); }, 2.0f);
 }
 
 void RoomDecor::removeClock() {

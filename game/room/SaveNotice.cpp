@@ -13,8 +13,8 @@ bool shownThisStart = false;
 void show(kavro_stage& room) {
     shownThisStart = true;
     engine::log("save notice: \"%s\"", SaveNotice::kText);
-    engine::LabelBMFont* label = room.addBMfont(SaveNotice::kText, "fonts/fntHelvetica_20.fnt", 240, 700,
-                                                SaveNotice::kZOrder, staCenter);
+    engine::LabelBMFont* label =
+        room.addBMfont(SaveNotice::kText, "fonts/fntHelvetica_20.fnt", 240, 700, SaveNotice::kZOrder, staCenter);
     if (!label) return;
     label->setColor({255, 80, 60});
     label->runAction(engine::Sequence::create(engine::DelayTime::create(5), engine::FadeOut::create(1),
@@ -24,11 +24,14 @@ void show(kavro_stage& room) {
 }  // namespace
 
 void SaveNotice::watch(kavro_stage& room) {
-    room.schedule("saveNotice", [&room](float) {
-        if (shownThisStart) {
-            room.unschedule("saveNotice");
-        } else if (qwerty::aSaveHasFailed()) {
-            show(room);
-        }
-    }, 0.5f);
+    room.schedule(
+        "saveNotice",
+        [&room](float) {
+            if (shownThisStart) {
+                room.unschedule("saveNotice");
+            } else if (qwerty::aSaveHasFailed()) {
+                show(room);
+            }
+        },
+        0.5f);
 }

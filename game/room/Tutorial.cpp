@@ -46,32 +46,32 @@ void Tutorial::start() {
 const char* Tutorial::setUpStage() {
     int* r = record();
     switch (stage) {
-        case 0:
-            r[recordSlot::currentRoom] = HelloWorld::kKitchen;
-            r[kDeluxeMilk] = 5;
-            r[recordSlot::needFood] = 10;
-            room.refreshRoom();
-            room.isHungry();
-            room.expressPomel(0);
-            return "Hi! Welcome to Pomelin! \nYour cute little virtual baby.";
-        case 1: return "Pomelin is hungry, give him a milk \nby dragging the milk below.";
-        case 2:
-            r[recordSlot::dirtClock] = 50;
-            room.isDirty();
-            return "Great! \nNow Pomelin is dirty, let's go to the \nbathroom and clean him.";
-        case 5: return "Look how clean your Pomelin now! \nNice and Cool!";
-        case 6:
-            r[recordSlot::needHealth] = 0;
-            r[kLargeHealthPotion] = 5;
-            room.isSick();
-            room.expressPomel(0);
-            return "Uh-oh looks like Pomelin is catch \na cold.. Let's go to Medic Room \nand give him a medicine.";
-        case 8:
-            r[recordSlot::needFun] = 0;
-            room.expressPomel(0);
-            return "Look, Pomelin is bored. \nTime to play a minigame! ";
-        case 9: return "Let's go to Family Room \nand try one.";
-        default: return nullptr;
+    case 0:
+        r[recordSlot::currentRoom] = HelloWorld::kKitchen;
+        r[kDeluxeMilk] = 5;
+        r[recordSlot::needFood] = 10;
+        room.refreshRoom();
+        room.isHungry();
+        room.expressPomel(0);
+        return "Hi! Welcome to Pomelin! \nYour cute little virtual baby.";
+    case 1: return "Pomelin is hungry, give him a milk \nby dragging the milk below.";
+    case 2:
+        r[recordSlot::dirtClock] = 50;
+        room.isDirty();
+        return "Great! \nNow Pomelin is dirty, let's go to the \nbathroom and clean him.";
+    case 5: return "Look how clean your Pomelin now! \nNice and Cool!";
+    case 6:
+        r[recordSlot::needHealth] = 0;
+        r[kLargeHealthPotion] = 5;
+        room.isSick();
+        room.expressPomel(0);
+        return "Uh-oh looks like Pomelin is catch \na cold.. Let's go to Medic Room \nand give him a medicine.";
+    case 8:
+        r[recordSlot::needFun] = 0;
+        room.expressPomel(0);
+        return "Look, Pomelin is bored. \nTime to play a minigame! ";
+    case 9: return "Let's go to Family Room \nand try one.";
+    default: return nullptr;
     }
 }
 
@@ -104,8 +104,8 @@ void Tutorial::show(const char* text) {
         label->setColor(engine::Color3B{79, 52, 0});
 
     bubble->setScale(0.1f);
-    bubble->runAction(engine::EaseBackOut::create(engine::Spawn::create(
-        engine::MoveTo::create(0.3f, kBubbleShown), engine::ScaleTo::create(0.3f, 1.0f), nullptr)));
+    bubble->runAction(engine::EaseBackOut::create(engine::Spawn::create(engine::MoveTo::create(0.3f, kBubbleShown),
+                                                                        engine::ScaleTo::create(0.3f, 1.0f), nullptr)));
 }
 
 void Tutorial::ok(engine::Ref* sender) {
@@ -121,17 +121,17 @@ void Tutorial::ok(engine::Ref* sender) {
         return;
     }
     switch (stage) {
-        case 0:
-        case 5:
-        case 8:
-            if (okButton) okButton->setEnabled(false);
-            closeBubble();
-            break;
-        case 1: addHand(318.5f, 39.5f, true); break;
-        case 2: addHand(86.5f, 245, true); break;
-        case 6: addHand(393.5f, 245, false); break;
-        case 9: addHand(393.5f, 245, false); break;
-        default: return;
+    case 0:
+    case 5:
+    case 8:
+        if (okButton) okButton->setEnabled(false);
+        closeBubble();
+        break;
+    case 1: addHand(318.5f, 39.5f, true); break;
+    case 2: addHand(86.5f, 245, true); break;
+    case 6: addHand(393.5f, 245, false); break;
+    case 9: addHand(393.5f, 245, false); break;
+    default: return;
     }
     if (stage == 1 || stage == 2 || stage == 6 || stage == 9) {
         room.popupShown = false;
@@ -164,39 +164,40 @@ void Tutorial::okDone(engine::Node*) {
 
 void Tutorial::continueLater() {
     if (step() != 0) return;
-    room.scheduleOnce("continueTutorial_timered", [this](float dt) { room.continueTutorial_timered(dt); }, 1.0f);
+    room.scheduleOnce(
+        "continueTutorial_timered", [this](float dt) { room.continueTutorial_timered(dt); }, 1.0f);
 }
 
 void Tutorial::continueTimered(float) {
     if (!bubble) return;
     const int shown = room.roomShown;
     switch (stage) {
-        case 2:
-            if (shown != HelloWorld::kBathroom) return;
-            stage = 3;
-            moveHand(318.5f, 40);
-            break;
-        case 3:
-            stage = 4;
-            moveHand(153.5f, 40);
-            break;
-        case 6:
-            if (shown != HelloWorld::kMedicRoom) return;
-            stage = 7;
-            moveHand(182.5f, 40);
-            break;
-        case 9:
-            if (shown != HelloWorld::kFamilyRoom) return;
-            stage = 10;
-            moveHand(20.5f, 40);
-            break;
-        case 10:
-            stage = kLastStage;
-            record()[recordSlot::tutorialStep] = 1;
-            bubble->runAction(engine::MoveBy::create(0.5f, engine::Vec2(0, 72)));
-            removeHand();
-            break;
-        default: closeBubble(); break;
+    case 2:
+        if (shown != HelloWorld::kBathroom) return;
+        stage = 3;
+        moveHand(318.5f, 40);
+        break;
+    case 3:
+        stage = 4;
+        moveHand(153.5f, 40);
+        break;
+    case 6:
+        if (shown != HelloWorld::kMedicRoom) return;
+        stage = 7;
+        moveHand(182.5f, 40);
+        break;
+    case 9:
+        if (shown != HelloWorld::kFamilyRoom) return;
+        stage = 10;
+        moveHand(20.5f, 40);
+        break;
+    case 10:
+        stage = kLastStage;
+        record()[recordSlot::tutorialStep] = 1;
+        bubble->runAction(engine::MoveBy::create(0.5f, engine::Vec2(0, 72)));
+        removeHand();
+        break;
+    default: closeBubble(); break;
     }
 }
 
@@ -205,18 +206,18 @@ bool Tutorial::allows(engine::Sprite* e) const {
     const bool dragRunning = room.dragGesture().isDragging() && room.dragGesture().isPastTap();
     auto is = [e](engine::Sprite* wanted) { return e && e == wanted; };
     switch (stage) {
-        case 1:
-        case 3:
-        case 7: return is(room.bottomItem) || dragRunning;
-        case 4: return is(room.roomButton) || dragRunning;
-        case 2: return is(room.leftArrow);
-        case 6:
-        case 9: return is(room.rightArrow);
-        case 10: return is(room.roomButton);
-        // The games button too: the back key may have closed the games page, and the button is
-        // the only way back to it (while the page is up the room's buttons cannot be hit anyway).
-        case kLastStage: return (e && e->getTag() > kGameIconTagsAbove) || is(room.roomButton);
-        default: return false;
+    case 1:
+    case 3:
+    case 7: return is(room.bottomItem) || dragRunning;
+    case 4: return is(room.roomButton) || dragRunning;
+    case 2: return is(room.leftArrow);
+    case 6:
+    case 9: return is(room.rightArrow);
+    case 10: return is(room.roomButton);
+    // The games button too: the back key may have closed the games page, and the button is
+    // the only way back to it (while the page is up the room's buttons cannot be hit anyway).
+    case kLastStage: return (e && e->getTag() > kGameIconTagsAbove) || is(room.roomButton);
+    default: return false;
     }
 }
 
@@ -248,10 +249,10 @@ void Tutorial::animateHand(engine::Node* node) {
 void Tutorial::removeHand() {
     if (!hand) return;
     hand->stopAllActions();
-    hand->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::FadeTo::create(0.3f, 0), engine::MoveBy::create(0.3f, engine::Vec2(0, -20)),
-                              nullptr),
-        engine::RemoveSelf::create(), nullptr));
+    hand->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::FadeTo::create(0.3f, 0),
+                                                       engine::MoveBy::create(0.3f, engine::Vec2(0, -20)), nullptr),
+                                 engine::RemoveSelf::create(), nullptr));
     hand = nullptr;
 }
 

@@ -10,9 +10,7 @@ const HostMethods::Method* HostMethods::find(const std::string& name, const std:
     return found == methods_.end() ? nullptr : &found->second;
 }
 
-void HostMethods::remove(const std::string& name, const std::string& descriptor) {
-    methods_.erase({name, descriptor});
-}
+void HostMethods::remove(const std::string& name, const std::string& descriptor) { methods_.erase({name, descriptor}); }
 
 void HostMethods::put(const std::string& name, const std::string& descriptor, Method method) {
     methods_[{name, descriptor}] = std::move(method);

@@ -28,9 +28,7 @@ public:
 
     // One registration per descriptor (a name may carry several).
     void addVoid(const std::string& name, VoidMethod method) { put(name, kVoid, std::move(method)); }
-    void addVoidString(const std::string& name, VoidStringMethod method) {
-        put(name, kVoidString, std::move(method));
-    }
+    void addVoidString(const std::string& name, VoidStringMethod method) { put(name, kVoidString, std::move(method)); }
     void addInt(const std::string& name, IntMethod method) { put(name, kInt, std::move(method)); }
     void addStringString(const std::string& name, StringStringMethod method) {
         put(name, kStringString, std::move(method));

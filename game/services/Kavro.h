@@ -28,7 +28,7 @@ public:
 
     /// Scene transitions by number (changeScene).
     enum eTransitionScene {
-        transitionFade = 0,          // fade through black
+        transitionFade = 0,  // fade through black
         transitionFadeTilesDown = 1,
         transitionFadeTilesUp = 2,
         transitionFadeTilesTopRight = 3,

@@ -23,13 +23,13 @@ engine::ParticleSystem* makeSnow() {
 
 engine::ParticleSystem* makePreset(int type) {
     switch (type) {
-        case Kavro::particleMeteor: return engine::ParticleMeteor::create();
-        case Kavro::particleFireworks: return engine::ParticleFireworks::create();
-        case Kavro::particleFire: return engine::ParticleFire::create();
-        case Kavro::particleSun: return engine::ParticleSun::create();
-        case Kavro::particleRain: return engine::ParticleRain::create();
-        case Kavro::particleSnow: return makeSnow();
-        default: return nullptr;
+    case Kavro::particleMeteor: return engine::ParticleMeteor::create();
+    case Kavro::particleFireworks: return engine::ParticleFireworks::create();
+    case Kavro::particleFire: return engine::ParticleFire::create();
+    case Kavro::particleSun: return engine::ParticleSun::create();
+    case Kavro::particleRain: return engine::ParticleRain::create();
+    case Kavro::particleSnow: return makeSnow();
+    default: return nullptr;
     }
 }
 
@@ -46,8 +46,7 @@ engine::ParticleSystem* Kavro::addParticle(engine::Node* layer, int type, const 
     return system;
 }
 
-engine::ParticleSystem* Kavro::addParticle(engine::Node* layer, int type, const std::string& image, float x,
-                                           float y) {
+engine::ParticleSystem* Kavro::addParticle(engine::Node* layer, int type, const std::string& image, float x, float y) {
     return addParticle(layer, type, image, x, y, gravityNone);
 }
 

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
-#include "engine/scheduler/Scheduler.h"
 #include "engine/render/PictureFiles.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/services/Kavro.h"
 

@@ -25,8 +25,8 @@ SlidingMenuGrid* SlidingMenuGrid::menuWithArray(const std::vector<engine::Node*>
 
 bool SlidingMenuGrid::init() { return engine::Layer::init(); }
 
-bool SlidingMenuGrid::initWithArray(const std::vector<engine::Node*>& items, int cols, int rows,
-                                    engine::Vec2 origin, engine::Vec2 itemSpacing, bool vertical) {
+bool SlidingMenuGrid::initWithArray(const std::vector<engine::Node*>& items, int cols, int rows, engine::Vec2 origin,
+                                    engine::Vec2 itemSpacing, bool vertical) {
     if (!init()) return false;
     for (engine::Node* item : items)
         if (item) addChild(item, 1, item->getTag());
@@ -112,8 +112,8 @@ void SlidingMenuGrid::moveToCurrentPage(bool animated) {
         return;
     }
     // The base bounce ease adds no easing: the page slides linearly.
-    runAction(engine::EaseBounce::create(
-        engine::MoveTo::create(kPageMoveSeconds * animSpeed, GetPositionOfCurrentPage())));
+    runAction(
+        engine::EaseBounce::create(engine::MoveTo::create(kPageMoveSeconds * animSpeed, GetPositionOfCurrentPage())));
 }
 
 engine::Vec2 SlidingMenuGrid::GetPositionOfCurrentPage() const {

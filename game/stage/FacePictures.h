@@ -17,33 +17,33 @@ inline constexpr const char* kEyebrowAngry = "basic/eyebrow_4.png";
 /// The picture of a special eye type (2, 3, 4, 5, 7, 8, 9), or nullptr for any other type.
 inline const char* specialEye(int type) {
     switch (type) {
-        case 2: return "basic/eyes_2_1.png";
-        case 3: return "basic/eyes_3_1.png";
-        case 4: return "basic/eyes_4_1.png";
-        case 5: return "basic/eyes_5_1.png";
-        case 7: return "basic/eyes_7_1.png";
-        case 8: return "basic/eyes_8_1.png";
-        case 9: return "basic/eyes_9_1.png";
-        default: return nullptr;
+    case 2: return "basic/eyes_2_1.png";
+    case 3: return "basic/eyes_3_1.png";
+    case 4: return "basic/eyes_4_1.png";
+    case 5: return "basic/eyes_5_1.png";
+    case 7: return "basic/eyes_7_1.png";
+    case 8: return "basic/eyes_8_1.png";
+    case 9: return "basic/eyes_9_1.png";
+    default: return nullptr;
     }
 }
 
 /// The picture of mouth number 1 .. 12, or nullptr for any other number.
 inline const char* mouthPicture(int number) {
     switch (number) {
-        case 1: return "basic/mouth_1.png";
-        case 2: return "basic/mouth_2.png";
-        case 3: return "basic/mouth_3.png";
-        case 4: return "basic/mouth_4.png";
-        case 5: return "basic/mouth_5.png";
-        case 6: return "basic/mouth_6.png";
-        case 7: return "basic/mouth_7.png";
-        case 8: return "basic/mouth_8.png";
-        case 9: return "basic/mouth_9.png";
-        case 10: return "basic/mouth_10.png";
-        case 11: return "basic/mouth_11.png";
-        case 12: return "basic/mouth_12.png";
-        default: return nullptr;
+    case 1: return "basic/mouth_1.png";
+    case 2: return "basic/mouth_2.png";
+    case 3: return "basic/mouth_3.png";
+    case 4: return "basic/mouth_4.png";
+    case 5: return "basic/mouth_5.png";
+    case 6: return "basic/mouth_6.png";
+    case 7: return "basic/mouth_7.png";
+    case 8: return "basic/mouth_8.png";
+    case 9: return "basic/mouth_9.png";
+    case 10: return "basic/mouth_10.png";
+    case 11: return "basic/mouth_11.png";
+    case 12: return "basic/mouth_12.png";
+    default: return nullptr;
     }
 }
 

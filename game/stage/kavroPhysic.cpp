@@ -13,7 +13,8 @@ void kavroPhysic::startLoop() {
     if (Kavro::randomKavro(0, 100) <= 50) angle = 180;
     stopAllActions();
     unscheduleAllSelectors();
-    schedule("loop", [this](float dt) { loop(dt); }, 0.01f);
+    schedule(
+        "loop", [this](float dt) { loop(dt); }, 0.01f);
 }
 
 void kavroPhysic::loop(float) {

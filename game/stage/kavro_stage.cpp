@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/record/RecordSlots.h"
 #include "game/services/Kavro.h"
 #include "game/stage/StageRandom.h"
-#include "game/record/RecordSlots.h"
 
 namespace {
 /// The last index the record's slot map names.

@@ -66,8 +66,7 @@ public:
     /// A bitmap-font label; the gravity picks its anchor (staLeft grows right, staRight grows left).
     engine::LabelBMFont* addBMfontTarget(engine::Node* target, const char* text, const char* font, float x, float y,
                                          float z, staGravity gravity);
-    engine::LabelBMFont* addBMfont(const char* text, const char* font, float x, float y, float z,
-                                   staGravity gravity);
+    engine::LabelBMFont* addBMfont(const char* text, const char* font, float x, float y, float z, staGravity gravity);
     /// Places the node at screen anchor + node offset + (x, y) and returns that point.
     engine::Vec2 staSetPosition(engine::Node* node, float x, float y, staGravity screen, staGravity nodeGravity);
     engine::Vec2 staSetPosition(engine::Node* node, float x, float y, staGravity screen);

@@ -57,7 +57,8 @@ void kavro_stage::addContinueMenu(engine::Node* target) {
     // the menu starts taking touches on the next frame, once that touch has been delivered.
     menu->setTouchEnabled(false);
     target->addChild(menu, 40);
-    menu->scheduleOnce("takeTouches", [menu](float) { menu->setTouchEnabled(true); }, 0);
+    menu->scheduleOnce(
+        "takeTouches", [menu](float) { menu->setTouchEnabled(true); }, 0);
 }
 
 void kavro_stage::showAchievement() {
@@ -149,8 +150,8 @@ void kavro_stage::getExp(int amount) {
     addSpriteTarget(popup, "bg/levelup_popup.png", 240, 400, 0);
     const char* levelText = Kavro::eChar("Level %d", level);
     engine::LabelBMFont* title = addBMfontTarget(popup, levelText, "fonts/fntXX_32.fnt", 240, 363, 15, staCenter);
-    engine::LabelBMFont* shadow = addBMfontTarget(popup, Kavro::eChar("Level %d", level), "fonts/fntXX_32.fnt",
-                                                  238, 361, 14, staCenter);
+    engine::LabelBMFont* shadow =
+        addBMfontTarget(popup, Kavro::eChar("Level %d", level), "fonts/fntXX_32.fnt", 238, 361, 14, staCenter);
     if (shadow) {
         shadow->setColor(engine::colors::black);
         shadow->setOpacity(51);

@@ -134,7 +134,8 @@ void kavro_stage::endGame(const char* text) {
     qwerty::sharedQwerty()->record[recordSlot::needFun] = 100;  // playing fills the fun need
     qwerty::sharedQwerty()->saveData();
 
-    scheduleOnce("timerShowAchievement", [this](float dt) { timerShowAchievement(dt); }, 1.0f);
+    scheduleOnce(
+        "timerShowAchievement", [this](float dt) { timerShowAchievement(dt); }, 1.0f);
 
     if (landscape) {
         if (background) {

@@ -14,7 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-
 /// Where one resolver's picture goes. Parts without an anchor keep the resolver's.
 struct PartPlace {
     int part;

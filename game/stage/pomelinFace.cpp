@@ -32,12 +32,12 @@ struct EyeLook {
 
 EyeLook lookFor(int direction) {
     switch (direction) {
-        case 1: return {{-35, 24}, {23, 24}, 1.0f};   // left
-        case 2: return {{-23, 24}, {35, 24}, 1.0f};   // right
-        case 3: return {{-29, 34}, {29, 34}, 0.9f};   // up
-        case 4: return {{-29, 18}, {29, 18}, 0.9f};   // down
-        case 5: return {{-23, 30}, {35, 30}, 0.9f};   // up-right
-        default: return {{-29, 24}, {29, 24}, 1.0f};  // ahead
+    case 1: return {{-35, 24}, {23, 24}, 1.0f};   // left
+    case 2: return {{-23, 24}, {35, 24}, 1.0f};   // right
+    case 3: return {{-29, 34}, {29, 34}, 0.9f};   // up
+    case 4: return {{-29, 18}, {29, 18}, 0.9f};   // down
+    case 5: return {{-23, 30}, {35, 30}, 0.9f};   // up-right
+    default: return {{-29, 24}, {29, 24}, 1.0f};  // ahead
     }
 }
 
@@ -50,10 +50,10 @@ using facePictures::showPicture;
 
 Sprite* pomelin::eyeSprite(int i) const {
     switch (i) {
-        case 0: return eyeBaseLeft.get();
-        case 1: return eyeBaseRight.get();
-        case 2: return eyeLeft.get();
-        default: return eyeRight.get();
+    case 0: return eyeBaseLeft.get();
+    case 1: return eyeBaseRight.get();
+    case 2: return eyeLeft.get();
+    default: return eyeRight.get();
     }
 }
 
@@ -100,36 +100,37 @@ void pomelin::funcChangeEyes(int state) {
     if (state == eyeState) return;
     eyeState = state;
     auto closeEye = [this](Sprite* eye) {
-        if (eye) eye->runAction(Sequence::create(ScaleTo::create(0.04f, 1, kSquashedY),
-                                                 CallFunc::create([this] { timerFuncChangeEyes(); })));
+        if (eye)
+            eye->runAction(Sequence::create(ScaleTo::create(0.04f, 1, kSquashedY),
+                                            CallFunc::create([this] { timerFuncChangeEyes(); })));
     };
     auto closeBase = [](Sprite* base) {
         if (base) base->runAction(ScaleTo::create(0.04f, 1, kSquashedY));
     };
     switch (state) {
-        case 1:
-            for (Sprite* eye : {eyeLeft.get(), eyeRight.get()})
-                if (eye) eye->removeFromParent();
-            addWornEyes();
-            for (Sprite* base : {eyeBaseLeft.get(), eyeBaseRight.get()}) {
-                showPicture(base, facePictures::kEyeBase);
-                if (base) base->setVisible(true);
-            }
-            break;
-        case 2:
-        case 4:
-        case 5:
-        case 7:
-            closeEye(eyeLeft);
-            closeEye(eyeRight);
-            closeBase(eyeBaseLeft);
-            closeBase(eyeBaseRight);
-            break;
-        case 3:
-            closeEye(eyeRight);
-            closeBase(eyeBaseRight);
-            break;
-        default: break;
+    case 1:
+        for (Sprite* eye : {eyeLeft.get(), eyeRight.get()})
+            if (eye) eye->removeFromParent();
+        addWornEyes();
+        for (Sprite* base : {eyeBaseLeft.get(), eyeBaseRight.get()}) {
+            showPicture(base, facePictures::kEyeBase);
+            if (base) base->setVisible(true);
+        }
+        break;
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+        closeEye(eyeLeft);
+        closeEye(eyeRight);
+        closeBase(eyeBaseLeft);
+        closeBase(eyeBaseRight);
+        break;
+    case 3:
+        closeEye(eyeRight);
+        closeBase(eyeBaseRight);
+        break;
+    default: break;
     }
     funcSetEye();
 }
@@ -156,23 +157,23 @@ void pomelin::funcChangeMouth(int state) {
     mouthState = state;
     if (!mouth) return;
     switch (state) {
-        case 1:
-        case 9:
-            mouth->runAction(Sequence::create(ScaleTo::create(0.06f, 1, kSquashedY),
-                                              CallFunc::create([this] { timerFuncChangeMouth(); })));
-            break;
-        case 2:
-        case 3:
-        case 5:
-        case 6:
-        case 8:
-            showPicture(mouth, facePictures::mouthPicture(state));
-            mouth->setScaleY(kSquashedY);
-            mouth->runAction(ScaleTo::create(0.06f, 1.0f));
-            break;
-        case 4:
-        case 7: showPicture(mouth, facePictures::mouthPicture(state)); break;
-        default: break;
+    case 1:
+    case 9:
+        mouth->runAction(Sequence::create(ScaleTo::create(0.06f, 1, kSquashedY),
+                                          CallFunc::create([this] { timerFuncChangeMouth(); })));
+        break;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+        showPicture(mouth, facePictures::mouthPicture(state));
+        mouth->setScaleY(kSquashedY);
+        mouth->runAction(ScaleTo::create(0.06f, 1.0f));
+        break;
+    case 4:
+    case 7: showPicture(mouth, facePictures::mouthPicture(state)); break;
+    default: break;
     }
 }
 
@@ -199,7 +200,8 @@ void pomelin::makeExpression(int kind) {
     funcChangeMouth(Kavro::randomKavro(3, 7));
     // A new expression starts its own two seconds.
     unschedule(kExpressionReset);
-    schedule(kExpressionReset, [this](float dt) { scheduleFuncChangeEyes(dt); }, 2.0f);
+    schedule(
+        kExpressionReset, [this](float dt) { scheduleFuncChangeEyes(dt); }, 2.0f);
 }
 
 void pomelin::scheduleFuncChangeEyes(float) {

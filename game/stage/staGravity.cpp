@@ -48,8 +48,8 @@ engine::Vec2 staNodeOffset(staGravity gravity, float w, float h) {
 
 engine::Vec2 staLabelAnchor(staGravity gravity) {
     switch (gravity) {
-        case staLeft: return {0.0f, 0.5f};
-        case staRight: return {1.0f, 0.5f};
-        default: return {0.5f, 0.5f};
+    case staLeft: return {0.0f, 0.5f};
+    case staRight: return {1.0f, 0.5f};
+    default: return {0.5f, 0.5f};
     }
 }

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -112,7 +112,10 @@ TEST(CommandLine, AnEndlessScriptFileIsRefusedAtItsSizeLimit) {
 TEST(CommandLine, AByteOrderMarkIsSkippedAndAScreenshotCreatesItsFolder) {
     const std::string dir = testing_support::freshTempDir("cli_bom_script");
     const std::string shot = dir + "/new/folder/shot.png";
-    const std::string script = writeScript(dir, "bom.pomelin", "\xEF\xBB\xBF" "frames 1\nscreenshot " + shot + "\n");
+    const std::string script = writeScript(dir, "bom.pomelin",
+                                           "\xEF\xBB\xBF"
+                                           "frames 1\nscreenshot " +
+                                               shot + "\n");
     RunResult result = runGame("--headless --script '" + script + "' --data-dir '" + dir + "/data'");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_TRUE(std::ifstream(shot).good());
@@ -137,8 +140,10 @@ TEST(CommandLine, ASaveTheDiskRefusesFailsTheRecordCommand) {
     const std::string set = writeScript(dir, "set.pomelin", "record 3 = 9999\n");
     RunResult full = runGame("--headless --script '" + set + "'" + data, "trap '' XFSZ; ulimit -f 0; ");
     EXPECT_EQ(full.status, 1) << full.output;
-    EXPECT_NE(full.output.find(set + ":1: record[3] = 9999 was set but not saved: the settings store refused the write"),
-              std::string::npos) << full.output;
+    EXPECT_NE(
+        full.output.find(set + ":1: record[3] = 9999 was set but not saved: the settings store refused the write"),
+        std::string::npos)
+        << full.output;
 
     const std::string check = writeScript(dir, "check.pomelin", "expect record 3 500\n");
     RunResult after = runGame("--headless --script '" + check + "'" + data);

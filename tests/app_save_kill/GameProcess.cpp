@@ -2,14 +2,14 @@
 
 #include "support/TestPaths.h"
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 
 namespace testing_support {
 
@@ -50,7 +50,8 @@ std::optional<std::string> GameProcess::readLine(int timeoutMs) {
             return line;
         }
         if (eof_ || out_ < 0) return std::nullopt;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
         pollfd ready{out_, POLLIN, 0};
         const int polled = poll(&ready, 1, static_cast<int>(left.count()));
@@ -73,8 +74,7 @@ void GameProcess::signal(int number) const {
 int GameProcess::wait() {
     if (pid_ <= 0 || reaped_) return -1;
     int raw = 0;
-    while (waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {}
     reaped_ = true;
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }

@@ -2,9 +2,9 @@
 // The game executable as a child process in headless mode: its stdout read line by line with a
 // deadline, and stopped, resumed or killed with a signal like a phone's system does.
 
+#include <sys/types.h>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace testing_support {
 

@@ -106,7 +106,8 @@ TEST(GameKilledWhileSaving, StartsWithTheLastReportedSaveOrANewerOne) {
         if (auto n = reportedSave(*line)) reported = *n;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(killAfterMs(random));
         while (std::chrono::steady_clock::now() < deadline) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             auto next = game.readLine(static_cast<int>(std::max<long>(left.count(), 0)));
             if (!next) continue;
             if (auto n = reportedSave(*next)) reported = *n;

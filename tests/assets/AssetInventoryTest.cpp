@@ -31,43 +31,43 @@ struct Family {
 };
 const Family kFamilies[] = {
     //  pattern                               first last  optional
-    {"face/ex-%d.png",                        1,    22,   false},
-    {"game_asset/3_fish_%d.png",              1,    12,   false},
-    {"game_asset/7_car_%d.png",               1,    14,   false},
-    {"game_asset/7_motor_%d.png",             1,    4,    false},
-    {"game_asset/7_sampah_%d.png",            1,    5,    false},
-    {"game_asset/9_rock%d.png",               1,    4,    false},
-    {"game_asset/choir_not%d.png",            1,    7,    false},
-    {"menu/potion/menuPotion_%d.png",         1,    10,   false},
-    {"hair/hair_%d.png",                      0,    100,  false},
-    {"hair/hair_%d_ext.png",                  0,    100,  true},
-    {"hair_mask/hair_mask_%d.png",            1,    60,   false},
-    {"hat/hat_%d.png",                        1,    60,   false},
-    {"hat/hat_%d_ext.png",                    1,    60,   true},
-    {"glasses/glasses_%d.png",                1,    50,   false},
-    {"glasses/glasses_%d_ext.png",            1,    50,   true},
-    {"leg/leg_%d.png",                        0,    20,   false},
-    {"leg/leg_%d_ext.png",                    1,    20,   true},
-    {"shirt/shirt_%d.png",                    1,    100,  false},
-    {"shirt/shirt_%d_ext.png",                1,    100,  true},
-    {"top/top_%d.png",                        1,    60,   false},
-    {"top/top_%d_ext.png",                    1,    60,   true},
-    {"hand/hand_%d.png",                      1,    2,    false},
-    {"hand/hand_%d_ext.png",                  1,    2,    true},
-    {"wall/wall_pattern%d.png",               1,    8,    false},
-    {"floor/floor_pattern%d.png",             1,    6,    false},
-    {"game_icon/game_%d.png",                 1,    12,   false},
-    {"achievement/category_achieve_game_%d.png", 1, 12,   false},
-    {"menu/color/color_%d.png",               1,    49,   false},
-    {"menu/wall/wall_%d.png",                 1,    8,    false},
-    {"menu/floor/floor_%d.png",               1,    6,    false},
-    {"menu/category/catShoes_%d.png",         1,    3,    false},
+    {"face/ex-%d.png", 1, 22, false},
+    {"game_asset/3_fish_%d.png", 1, 12, false},
+    {"game_asset/7_car_%d.png", 1, 14, false},
+    {"game_asset/7_motor_%d.png", 1, 4, false},
+    {"game_asset/7_sampah_%d.png", 1, 5, false},
+    {"game_asset/9_rock%d.png", 1, 4, false},
+    {"game_asset/choir_not%d.png", 1, 7, false},
+    {"menu/potion/menuPotion_%d.png", 1, 10, false},
+    {"hair/hair_%d.png", 0, 100, false},
+    {"hair/hair_%d_ext.png", 0, 100, true},
+    {"hair_mask/hair_mask_%d.png", 1, 60, false},
+    {"hat/hat_%d.png", 1, 60, false},
+    {"hat/hat_%d_ext.png", 1, 60, true},
+    {"glasses/glasses_%d.png", 1, 50, false},
+    {"glasses/glasses_%d_ext.png", 1, 50, true},
+    {"leg/leg_%d.png", 0, 20, false},
+    {"leg/leg_%d_ext.png", 1, 20, true},
+    {"shirt/shirt_%d.png", 1, 100, false},
+    {"shirt/shirt_%d_ext.png", 1, 100, true},
+    {"top/top_%d.png", 1, 60, false},
+    {"top/top_%d_ext.png", 1, 60, true},
+    {"hand/hand_%d.png", 1, 2, false},
+    {"hand/hand_%d_ext.png", 1, 2, true},
+    {"wall/wall_pattern%d.png", 1, 8, false},
+    {"floor/floor_pattern%d.png", 1, 6, false},
+    {"game_icon/game_%d.png", 1, 12, false},
+    {"achievement/category_achieve_game_%d.png", 1, 12, false},
+    {"menu/color/color_%d.png", 1, 49, false},
+    {"menu/wall/wall_%d.png", 1, 8, false},
+    {"menu/floor/floor_%d.png", 1, 6, false},
+    {"menu/category/catShoes_%d.png", 1, 3, false},
     // The style tiles of the closet's paged categories (prefix + number).
-    {"menu/category/catHair_%d.png",          1,    33,   false},
-    {"menu/category/catHat_%d.png",           1,    21,   false},
-    {"menu/category/catGlasses_%d.png",       1,    11,   false},
-    {"menu/category/catTop_%d.png",           1,    10,   false},
-    {"menu/category/catFashion_%d.png",       1,    33,   false},
+    {"menu/category/catHair_%d.png", 1, 33, false},
+    {"menu/category/catHat_%d.png", 1, 21, false},
+    {"menu/category/catGlasses_%d.png", 1, 11, false},
+    {"menu/category/catTop_%d.png", 1, 10, false},
+    {"menu/category/catFashion_%d.png", 1, 33, false},
 };
 
 // The files the game's screens, games and sounds name directly.
@@ -550,13 +550,13 @@ std::vector<std::string> assetLiterals(const std::string& source) {
 // Every integer conversion in a printf pattern ("%d", "%02d", "%i").
 int conversions(const std::string& pattern) {
     static const std::regex conversion("%[0-9]*[di]");
-    return static_cast<int>(std::distance(std::sregex_iterator(pattern.begin(), pattern.end(), conversion),
-                                          std::sregex_iterator()));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(pattern.begin(), pattern.end(), conversion), std::sregex_iterator()));
 }
 
 TEST(AssetInventory, FindsAssetPathsInSourceText) {
-    const auto found = assetLiterals(
-        "a(\"hair/hair_%d.png\"); b(\"sound/sfxClick.mp3\"); c(\"not/an.png\"); d(\"fonts/x.fnt\");");
+    const auto found =
+        assetLiterals("a(\"hair/hair_%d.png\"); b(\"sound/sfxClick.mp3\"); c(\"not/an.png\"); d(\"fonts/x.fnt\");");
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], "hair/hair_%d.png");
     EXPECT_EQ(found[2], "fonts/x.fnt");
@@ -607,8 +607,7 @@ TEST(AssetInventory, EveryNamedFileOfAPackedFolderIsThere) {
         EXPECT_TRUE(inPack(path)) << "missing from the pack: " << path;
     }
     if (!pending.empty()) {
-        std::cout << pending.size() << " named files wait for their folders, the first: " << pending.front()
-                  << "\n";
+        std::cout << pending.size() << " named files wait for their folders, the first: " << pending.front() << "\n";
     }
 }
 
@@ -621,8 +620,8 @@ TEST(AssetInventory, EveryFamilyOfAPackedFolderIsComplete) {
             continue;
         }
         for (int value = family.first; value <= family.last; ++value) {
-            EXPECT_TRUE(inPack(expand(family.pattern, value))) << "missing from the pack: "
-                                                               << expand(family.pattern, value);
+            EXPECT_TRUE(inPack(expand(family.pattern, value)))
+                << "missing from the pack: " << expand(family.pattern, value);
         }
     }
 }

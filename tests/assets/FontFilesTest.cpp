@@ -32,7 +32,9 @@ struct FntLine {
 FntLine parseLine(const std::string& text) {
     FntLine line;
     size_t i = 0;
-    auto skipSpaces = [&] { while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i; };
+    auto skipSpaces = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+    };
     skipSpaces();
     while (i < text.size() && text[i] != ' ') line.tag += text[i++];
     while (true) {

@@ -64,20 +64,16 @@ TEST(GameAssets, PicturesHaveTheSizesTheGamesDependOn) {
         const char* name;
         Size size;
     } cases[] = {
-        {"5_image_1.png", {450, 450}},        // cut into 150 x 150 pieces
-        {"5_image_2.png", {450, 450}},
-        {"5_image_3.png", {450, 450}},
-        {"10_panci.png", {64, 67}},           // the pot's physics box
-        {"11_waggon.png", {146, 64}},         // the wagon's physics box
-        {"6_circleStroke.png", {190, 190}},   // the disc child sits at its centre (95, 95)
-        {"1_tileBig.png", {464, 464}},        // spans the 4 x 4 cells 116 apart
-        {"3_bg.jpg", {480, 800}},
-        {"7_bg.jpg", {480, 800}},
-        {"10_bgGame.jpg", {480, 800}},
-        {"12_bggame.jpg", {480, 800}},
-        {"6_bggame.jpg", {800, 480}},         // sideways games turn their pictures by 90 degrees
-        {"8_bg.jpg", {800, 480}},
-        {"11_bgGame.jpg", {800, 480}},
+        {"5_image_1.png", {450, 450}},  // cut into 150 x 150 pieces
+        {"5_image_2.png", {450, 450}},      {"5_image_3.png", {450, 450}},
+        {"10_panci.png", {64, 67}},          // the pot's physics box
+        {"11_waggon.png", {146, 64}},        // the wagon's physics box
+        {"6_circleStroke.png", {190, 190}},  // the disc child sits at its centre (95, 95)
+        {"1_tileBig.png", {464, 464}},       // spans the 4 x 4 cells 116 apart
+        {"3_bg.jpg", {480, 800}},           {"7_bg.jpg", {480, 800}},
+        {"10_bgGame.jpg", {480, 800}},      {"12_bggame.jpg", {480, 800}},
+        {"6_bggame.jpg", {800, 480}},  // sideways games turn their pictures by 90 degrees
+        {"8_bg.jpg", {800, 480}},           {"11_bgGame.jpg", {800, 480}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(imageSize(asset(c.name)), c.size) << c.name;
@@ -85,8 +81,8 @@ TEST(GameAssets, PicturesHaveTheSizesTheGamesDependOn) {
 }
 
 TEST(GameAssets, BackgroundsNamedJpgAreJpegFiles) {
-    for (const char* name : {"3_bg.jpg", "6_bggame.jpg", "7_bg.jpg", "8_bg.jpg", "10_bgGame.jpg",
-                             "11_bgGame.jpg", "12_bggame.jpg"}) {
+    for (const char* name :
+         {"3_bg.jpg", "6_bggame.jpg", "7_bg.jpg", "8_bg.jpg", "10_bgGame.jpg", "11_bgGame.jpg", "12_bggame.jpg"}) {
         EXPECT_TRUE(isJpeg(asset(name))) << name;
     }
 }
@@ -97,8 +93,8 @@ TEST(GameAssets, NumberedFamiliesAreComplete) {
         int first;
         int last;
     } families[] = {
-        {"3_fish_%d.png", 1, 12}, {"7_car_%d.png", 0, 14}, {"7_motor_%d.png", 1, 4},
-        {"7_sampah_%d.png", 1, 5}, {"9_rock%d.png", 1, 4}, {"choir_not%d.png", 1, 7},
+        {"3_fish_%d.png", 1, 12},  {"7_car_%d.png", 0, 14}, {"7_motor_%d.png", 1, 4},
+        {"7_sampah_%d.png", 1, 5}, {"9_rock%d.png", 1, 4},  {"choir_not%d.png", 1, 7},
     };
     for (const auto& family : families) {
         for (int i = family.first; i <= family.last; ++i) {

@@ -94,14 +94,32 @@ TEST(PetAssets, HungerFramesHaveTheAnimatedRectangle) {
 }
 
 TEST(PetAssets, FaceAndSignPicturesExist) {
-    const char* paths[] = {
-        "basic/face.png", "basic/redface.png", "basic/eyes_1_0.png", "basic/eyes_1_1.png",
-        "basic/eyes_2_1.png", "basic/eyes_3_1.png", "basic/eyes_4_1.png", "basic/eyes_5_1.png",
-        "basic/eyes_6_1.png", "basic/eyes_6_12.png", "basic/eyes_7_1.png", "basic/eyes_8_1.png",
-        "basic/eyes_9_1.png", "basic/eyebrow.png", "basic/eyebrow_2.png", "basic/eyebrow_4.png",
-        "basic/blush.png", "basic/flu.png", "basic/shadow.png", "basic/full.png", "basic/love.png",
-        "basic/zz.png", "body/body_0.png", "body/body_1.png", "lowerBody/lowerBody_0.png",
-        "lowerBody/lowerBody_1.png"};
+    const char* paths[] = {"basic/face.png",
+                           "basic/redface.png",
+                           "basic/eyes_1_0.png",
+                           "basic/eyes_1_1.png",
+                           "basic/eyes_2_1.png",
+                           "basic/eyes_3_1.png",
+                           "basic/eyes_4_1.png",
+                           "basic/eyes_5_1.png",
+                           "basic/eyes_6_1.png",
+                           "basic/eyes_6_12.png",
+                           "basic/eyes_7_1.png",
+                           "basic/eyes_8_1.png",
+                           "basic/eyes_9_1.png",
+                           "basic/eyebrow.png",
+                           "basic/eyebrow_2.png",
+                           "basic/eyebrow_4.png",
+                           "basic/blush.png",
+                           "basic/flu.png",
+                           "basic/shadow.png",
+                           "basic/full.png",
+                           "basic/love.png",
+                           "basic/zz.png",
+                           "body/body_0.png",
+                           "body/body_1.png",
+                           "lowerBody/lowerBody_0.png",
+                           "lowerBody/lowerBody_1.png"};
     for (const char* path : paths) EXPECT_TRUE(load(path)) << path;
 }
 
@@ -121,8 +139,8 @@ int colourSpread(SDL_Surface* s) {
 }
 
 TEST(PetAssets, TintedPicturesAreGrey) {
-    std::vector<std::string> tinted = {"basic/eyes_1_1.png", "body/body_1.png", "hand/hand_1.png",
-                                       "hand/hand_2.png", "lowerBody/lowerBody_1.png"};
+    std::vector<std::string> tinted = {"basic/eyes_1_1.png", "body/body_1.png", "hand/hand_1.png", "hand/hand_2.png",
+                                       "lowerBody/lowerBody_1.png"};
     for (int n = 0; n <= 100; n += 7) tinted.push_back(numbered("hair/hair_%d.png", n));
     for (int n = 1; n <= 60; n += 7) tinted.push_back(numbered("hat/hat_%d.png", n));
     for (int n = 1; n <= 50; n += 7) tinted.push_back(numbered("glasses/glasses_%d.png", n));
@@ -166,11 +184,11 @@ struct Canvas {
 
 struct Part {
     std::string path;
-    double x, y;           // design position of the anchor
+    double x, y;  // design position of the anchor
     double ax = 0.5, ay = 0.5;
     bool mirror = false;
     SDL_Color tint{255, 255, 255, 255};
-    std::string mask;      // hair mask, concentric with the picture
+    std::string mask;  // hair mask, concentric with the picture
     double opacity = 1.0;
 };
 
@@ -208,8 +226,7 @@ void paint(Canvas& canvas, const Part& part) {
             if (ox < 0 || oy < 0 || ox >= canvas.width || oy >= canvas.height) continue;
             float* d = &canvas.rgba[(oy * canvas.width + ox) * 4];
             double c[3] = {((p >> 16) & 255) / 255.0 * part.tint.r / 255.0,
-                           ((p >> 8) & 255) / 255.0 * part.tint.g / 255.0,
-                           (p & 255) / 255.0 * part.tint.b / 255.0};
+                           ((p >> 8) & 255) / 255.0 * part.tint.g / 255.0, (p & 255) / 255.0 * part.tint.b / 255.0};
             for (int k = 0; k < 3; ++k) d[k] = static_cast<float>(c[k] * a + d[k] * (1 - a));
             d[3] = static_cast<float>(a + d[3] * (1 - a));
         }
@@ -315,15 +332,94 @@ TEST(PetAssets, AssembledPetHangsTogether) {
     const SDL_Color kWhite{255, 255, 255, 255};
     const Outfit outfits[] = {
         {0, 0, 0, 0, 0, 0, 0, 0, {255, 192, 2, 255}, kWhite, kWhite, kWhite, 1, 1, 1},
-        {13, 0, 0, 7, 0, 2, 1, 1, {159, 67, 8, 255}, {102, 207, 250, 255}, {255, 74, 139, 255}, {255, 153, 14, 255}, 1, 1, 2, 1},
+        {13,
+         0,
+         0,
+         7,
+         0,
+         2,
+         1,
+         1,
+         {159, 67, 8, 255},
+         {102, 207, 250, 255},
+         {255, 74, 139, 255},
+         {255, 153, 14, 255},
+         1,
+         1,
+         2,
+         1},
         {28, 12, 0, 23, 5, 8, 2, 1, {51, 51, 51, 255}, {255, 74, 139, 255}, {0, 108, 179, 255}, {124, 208, 0, 255}},
-        {45, 27, 11, 61, 18, 14, 1, 0, {248, 136, 231, 255}, {124, 208, 0, 255}, {255, 192, 2, 255}, {152, 38, 253, 255}},
+        {45,
+         27,
+         11,
+         61,
+         18,
+         14,
+         1,
+         0,
+         {248, 136, 231, 255},
+         {124, 208, 0, 255},
+         {255, 192, 2, 255},
+         {152, 38, 253, 255}},
         {77, 44, 26, 88, 41, 19, 2, 1, {41, 197, 255, 255}, {255, 153, 14, 255}, {94, 8, 153, 255}, {240, 45, 23, 255}},
-        {4, 8, 0, 3, 1, 5, 1, 1, {81, 42, 2, 255}, {255, 248, 186, 255}, {0, 154, 149, 255}, {255, 12, 247, 255}, 2, 3, 3},
+        {4,
+         8,
+         0,
+         3,
+         1,
+         5,
+         1,
+         1,
+         {81, 42, 2, 255},
+         {255, 248, 186, 255},
+         {0, 154, 149, 255},
+         {255, 12, 247, 255},
+         2,
+         3,
+         3},
         {51, 3, 0, 34, 3, 10, 0, 1, {217, 222, 224, 255}, {243, 9, 40, 255}, {3, 40, 132, 255}, {0, 0, 0, 255}, 6, 9},
-        {66, 5, 45, 0, 0, 3, 2, 1, {255, 109, 4, 255}, {41, 197, 255, 255}, {248, 136, 231, 255}, {253, 248, 0, 255}, 4, 5},
-        {99, 38, 35, 72, 6, 16, 1, 1, {199, 21, 19, 255}, {124, 208, 0, 255}, {255, 153, 14, 255}, {106, 116, 171, 255}, 5, 12},
-        {20, 49, 17, 97, 60, 12, 2, 1, {36, 178, 255, 255}, {94, 8, 153, 255}, {255, 74, 139, 255}, {255, 192, 2, 255}, 9, 7},
+        {66,
+         5,
+         45,
+         0,
+         0,
+         3,
+         2,
+         1,
+         {255, 109, 4, 255},
+         {41, 197, 255, 255},
+         {248, 136, 231, 255},
+         {253, 248, 0, 255},
+         4,
+         5},
+        {99,
+         38,
+         35,
+         72,
+         6,
+         16,
+         1,
+         1,
+         {199, 21, 19, 255},
+         {124, 208, 0, 255},
+         {255, 153, 14, 255},
+         {106, 116, 171, 255},
+         5,
+         12},
+        {20,
+         49,
+         17,
+         97,
+         60,
+         12,
+         2,
+         1,
+         {36, 178, 255, 255},
+         {94, 8, 153, 255},
+         {255, 74, 139, 255},
+         {255, 192, 2, 255},
+         9,
+         7},
     };
     const int count = sizeof outfits / sizeof outfits[0];
     const int columns = 5, rows = (count + columns - 1) / columns;
@@ -351,7 +447,8 @@ TEST(PetAssets, AssembledPetHangsTogether) {
             auto level = [&](float v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
             // Composed over a pale room wall so the picture reads at a glance.
             float a = s[3];
-            Uint32 r = level(s[0] + (1 - a) * 0.93f), g = level(s[1] + (1 - a) * 0.9f), b = level(s[2] + (1 - a) * 0.84f);
+            Uint32 r = level(s[0] + (1 - a) * 0.93f), g = level(s[1] + (1 - a) * 0.9f),
+                   b = level(s[2] + (1 - a) * 0.84f);
             static_cast<Uint32*>(out->pixels)[j * out->pitch / 4 + i] = 0xff000000u | r << 16 | g << 8 | b;
         }
     }

@@ -27,7 +27,8 @@ TEST(RoomAssets, SurfacesFillTheRoomAroundTheFloorLine) {
     EXPECT_LE(518.5 - wall.height / 2.0, 119.5 + floor.height / 2.0);
     EXPECT_LE(119.5 - floor.height / 2.0, 0);
     for (int i = 1; i <= 8; ++i) expectSize("wall/wall_pattern" + std::to_string(i) + ".png", wall.width, wall.height);
-    for (int i = 1; i <= 6; ++i) expectSize("floor/floor_pattern" + std::to_string(i) + ".png", floor.width, floor.height);
+    for (int i = 1; i <= 6; ++i)
+        expectSize("floor/floor_pattern" + std::to_string(i) + ".png", floor.width, floor.height);
 }
 
 TEST(RoomAssets, FramedPictureHasTheFrameProportion) {
@@ -39,12 +40,13 @@ TEST(RoomAssets, FramedPictureHasTheFrameProportion) {
 }
 
 TEST(RoomAssets, WallPiecesAndCareEffectsExist) {
-    for (const char* path : {"misc/clock.png", "misc/clock_long.png", "misc/clock_short.png", "misc/clock_center.png",
-                             "misc/notepadSmall.png", "misc/notepadBig.png", "misc/foam1.png", "misc/foam2.png",
-                             "misc/bubble.png", "misc/water.png", "misc/sparkle1.png", "misc/sparkle2.png",
-                             "misc/dirt.png", "misc/freeIcon.png"})
+    for (const char* path :
+         {"misc/clock.png", "misc/clock_long.png", "misc/clock_short.png", "misc/clock_center.png",
+          "misc/notepadSmall.png", "misc/notepadBig.png", "misc/foam1.png", "misc/foam2.png", "misc/bubble.png",
+          "misc/water.png", "misc/sparkle1.png", "misc/sparkle2.png", "misc/dirt.png", "misc/freeIcon.png"})
         EXPECT_GT(pngSize(path).width, 0) << path;
-    for (const char* flavour : {"Cream", "Vanilla", "Chocolate", "Strawberry", "Melon", "Orange", "Vegetable", "Deluxe"})
+    for (const char* flavour :
+         {"Cream", "Vanilla", "Chocolate", "Strawberry", "Melon", "Orange", "Vegetable", "Deluxe"})
         EXPECT_GT(pngSize(std::string("milk/milk") + flavour + ".png").width, 0) << flavour;
     // The sparkles are turned by quarter turns around their centre, so they are square.
     Size sparkle = pngSize("misc/sparkle1.png");
@@ -107,7 +109,8 @@ int largestChannelSpread(const std::string& relative) {
 }
 
 TEST(RoomAssets, TintedPicturesAreWhiteAndGrey) {
-    for (const char* path : {"bg/bg_white.png", "bg/bg_ads.png", "bg/bg_wall.png", "bg/bg_floor.png", "misc/bubble.png"})
+    for (const char* path :
+         {"bg/bg_white.png", "bg/bg_ads.png", "bg/bg_wall.png", "bg/bg_floor.png", "misc/bubble.png"})
         EXPECT_LE(largestChannelSpread(path), 6) << path;
 }
 

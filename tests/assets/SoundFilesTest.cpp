@@ -52,9 +52,8 @@ protected:
 
 TEST_F(SoundFiles, PackHoldsEffectsAndMusic) {
     const auto all = sounds();
-    const auto music = std::count_if(all.begin(), all.end(), [](const fs::path& path) {
-        return path.filename().string().rfind("music", 0) == 0;
-    });
+    const auto music = std::count_if(
+        all.begin(), all.end(), [](const fs::path& path) { return path.filename().string().rfind("music", 0) == 0; });
     EXPECT_GE(all.size(), 60u);
     EXPECT_GE(music, 10);
 }

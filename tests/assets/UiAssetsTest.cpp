@@ -31,8 +31,8 @@ TEST(UiAssets, CoversMatchTheRectanglesTheTopBarCutsFromThem) {
 
 TEST(UiAssets, FullScreenPicturesFillTheDesignSpace) {
     for (const char* path : {"ui/shade.png", "menu/preview/bg_Buy.png"}) expectSize(path, 480, 800);
-    expectSize("ui/bgTop.png", 480, 75);      // y 725 .. 800 around its centre at 762.5
-    expectSize("ui/bgBottom.png", 480, 76);   // y 0 .. 76 around its centre at 38
+    expectSize("ui/bgTop.png", 480, 75);     // y 725 .. 800 around its centre at 762.5
+    expectSize("ui/bgBottom.png", 480, 76);  // y 0 .. 76 around its centre at 38
 }
 
 TEST(UiAssets, PressedAndDisabledButtonsKeepTheirButtonsSize) {
@@ -68,10 +68,11 @@ TEST(UiAssets, EveryStylePageHasItsTile) {
     };
     // Numbered from 1 across every style page of the closet.
     const Family families[] = {
-        {"menu/category/catHair_", 40},    {"menu/category/catHat_", 30},  {"menu/category/catGlasses_", 30},
-        {"menu/category/catTop_", 10},     {"menu/category/catFashion_", 50}, {"menu/category/catShoes_", 10},
-        {"menu/color/color_", 49},         {"menu/wall/wall_", 8},         {"menu/floor/floor_", 6},
-        {"menu/potion/menuPotion_", 10},
+        {"menu/category/catHair_", 40},    {"menu/category/catHat_", 30},
+        {"menu/category/catGlasses_", 30}, {"menu/category/catTop_", 10},
+        {"menu/category/catFashion_", 50}, {"menu/category/catShoes_", 10},
+        {"menu/color/color_", 49},         {"menu/wall/wall_", 8},
+        {"menu/floor/floor_", 6},          {"menu/potion/menuPotion_", 10},
     };
     for (const Family& family : families)
         for (int n = 1; n <= family.last; ++n) {

@@ -26,10 +26,9 @@ TEST_F(ActionTest, StopByTagStopsOnlyThatAction) {
 TEST_F(ActionTest, ACallbackThatStopsItsOwnSequenceEndsItThere) {
     Node* node = runningNode();
     int after = 0;
-    node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
-                                     CallFuncN::create([](Node* n) { n->stopAllActions(); }),
-                                     DelayTime::create(0.2f), CallFunc::create([&after] { ++after; }), MoveBy::create(0.5f, Vec2(10, 0)),
-                                     nullptr));
+    node->runAction(Sequence::create(
+        MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create([](Node* n) { n->stopAllActions(); }),
+        DelayTime::create(0.2f), CallFunc::create([&after] { ++after; }), MoveBy::create(0.5f, Vec2(10, 0)), nullptr));
     frames(20, 0.1f);
     EXPECT_EQ(0, after);
     EXPECT_NEAR(10, node->getPositionX(), 1e-4);
@@ -39,7 +38,8 @@ TEST_F(ActionTest, ACallbackThatStopsItsOwnSequenceEndsItThere) {
 TEST_F(ActionTest, ACallbackCanStopAnotherRunningAction) {
     Node* node = runningNode();
     Action* spin = node->runAction(RotateBy::create(1, 100));
-    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([node, spin] { node->stopAction(spin); })));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([node, spin] { node->stopAction(spin); })));
     frame(0);
     frames(10, 0.1f);
     EXPECT_NEAR(50, node->getRotation(), 1.0);
@@ -91,7 +91,10 @@ TEST_F(ActionTest, AnActionFollowedByItsReverseEndsWhereItStarted) {
     const ReverseCase cases[] = {
         {"MoveBy", [] { return MoveBy::create(1, Vec2(10, -4)); }},
         {"JumpBy", [] { return JumpBy::create(1, Vec2(10, 3), 20, 3); }},
-        {"BezierBy", [] { return BezierBy::create(1, BezierConfig{Vec2(30, 5), Vec2(0, 40), Vec2(20, 60)}); }},
+        {"BezierBy",
+         [] {
+             return BezierBy::create(1, BezierConfig{Vec2(30, 5), Vec2(0, 40), Vec2(20, 60)});
+         }},
         {"ScaleBy", [] { return ScaleBy::create(1, 2, 4); }},
         {"RotateBy", [] { return RotateBy::create(1, 75); }},
         {"TintBy", [] { return TintBy::create(1, -40, 0, -100); }},
@@ -130,10 +133,10 @@ TEST_F(ActionTest, ToActionsHaveNoReverse) {
 
 TEST_F(ActionTest, AClonedActionRunsTheSameOnAnotherNode) {
     int calls = 0;
-    FiniteTimeAction* original = Sequence::create(
-        Spawn::create(JumpTo::create(1, Vec2(40, 0), 10, 2), TintTo::create(1, 10, 20, 30)),
-        Repeat::create(Blink::create(0.4f, 2), 2), EaseOut::create(ScaleBy::create(1, 2, 3), 2),
-        CallFunc::create([&calls] { ++calls; }), nullptr);
+    FiniteTimeAction* original =
+        Sequence::create(Spawn::create(JumpTo::create(1, Vec2(40, 0), 10, 2), TintTo::create(1, 10, 20, 30)),
+                         Repeat::create(Blink::create(0.4f, 2), 2), EaseOut::create(ScaleBy::create(1, 2, 3), 2),
+                         CallFunc::create([&calls] { ++calls; }), nullptr);
     Node* first = runningNode();
     Node* second = runningNode();
     first->runAction(original);

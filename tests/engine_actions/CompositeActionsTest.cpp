@@ -66,8 +66,8 @@ TEST_F(ActionTest, RepeatForeverCarriesTheExtraTimeIntoTheNextRun) {
 TEST_F(ActionTest, RepeatForeverOfASequenceCallsOncePerRun) {
     Node* node = runningNode();
     int calls = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&calls] { ++calls; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&calls] { ++calls; }))));
     frame(0);
     frames(22, 0.1f);  // 2.2 s
     EXPECT_EQ(4, calls);
@@ -90,14 +90,19 @@ TEST_F(ActionTest, InstantActionsFireOnceWhereverTheySit) {
         {"first in a sequence", [](auto f) { return Sequence::create(CallFunc::create(f), DelayTime::create(1)); }, 1},
         {"last in a sequence", [](auto f) { return Sequence::create(DelayTime::create(1), CallFunc::create(f)); }, 1},
         {"two in a row", [](auto f) { return Sequence::create(CallFunc::create(f), CallFunc::create(f)); }, 2},
-        {"with a longer action in a spawn", [](auto f) { return Spawn::create(CallFunc::create(f), DelayTime::create(1)); }, 1},
+        {"with a longer action in a spawn",
+         [](auto f) { return Spawn::create(CallFunc::create(f), DelayTime::create(1)); }, 1},
         {"both sides of a spawn", [](auto f) { return Spawn::create(CallFunc::create(f), CallFunc::create(f)); }, 2},
         {"repeated", [](auto f) { return Repeat::create(CallFunc::create(f), 3); }, 3},
-        {"repeated pair", [](auto f) { return Repeat::create(Sequence::create(CallFunc::create(f), CallFunc::create(f)), 2); }, 4},
-        {"after a zero-length move", [](auto f) { return Sequence::create(MoveBy::create(0, Vec2(1, 0)), CallFunc::create(f)); }, 1},
-        {"eased sequence", [](auto f) {
+        {"repeated pair",
+         [](auto f) { return Repeat::create(Sequence::create(CallFunc::create(f), CallFunc::create(f)), 2); }, 4},
+        {"after a zero-length move",
+         [](auto f) { return Sequence::create(MoveBy::create(0, Vec2(1, 0)), CallFunc::create(f)); }, 1},
+        {"eased sequence",
+         [](auto f) {
              return EaseBackIn::create(Sequence::create(MoveBy::create(1, Vec2(1, 0)), CallFunc::create(f)));
-         }, 1},
+         },
+         1},
     };
     for (const CallCase& c : cases) {
         SCOPED_TRACE(c.name);

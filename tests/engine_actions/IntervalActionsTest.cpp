@@ -54,10 +54,10 @@ TEST_F(ActionTest, IntervalActionsRunFromStartThroughMidpointToEnd) {
     const IntervalCase cases[] = {
         {"MoveTo", [] { return MoveTo::create(1, Vec2(100, 50)); }, at(10, 10), at(10, 10), at(55, 30), at(100, 50)},
         {"MoveBy", [] { return MoveBy::create(1, Vec2(20, -10)); }, at(10, 10), at(10, 10), at(20, 5), at(30, 0)},
-        {"JumpBy two jumps lands between them", [] { return JumpBy::create(1, Vec2(100, 0), 40, 2); },
-         at(0, 0), at(0, 0), at(50, 0), at(100, 0)},
-        {"JumpTo one jump is at its top halfway", [] { return JumpTo::create(1, Vec2(100, 20), 30, 1); },
-         at(0, 0), at(0, 0), at(50, 40), at(100, 20)},
+        {"JumpBy two jumps lands between them", [] { return JumpBy::create(1, Vec2(100, 0), 40, 2); }, at(0, 0),
+         at(0, 0), at(50, 0), at(100, 0)},
+        {"JumpTo one jump is at its top halfway", [] { return JumpTo::create(1, Vec2(100, 20), 30, 1); }, at(0, 0),
+         at(0, 0), at(50, 40), at(100, 20)},
         {"BezierBy", [arch] { return BezierBy::create(1, arch); }, at(0, 0), at(0, 0), at(50, 75), at(100, 0)},
         {"BezierTo", [archFrom10] { return BezierTo::create(1, archFrom10); }, at(10, 10), at(10, 10), at(60, 85),
          at(110, 10)},
@@ -87,7 +87,8 @@ TEST_F(ActionTest, IntervalActionsRunFromStartThroughMidpointToEnd) {
         {"Blink gives back hidden", [] { return Blink::create(1, 2); }, shown(false), shown(false), shown(false),
          shown(false)},
         {"DelayTime changes nothing", [] { return DelayTime::create(1); }, at(3, 4), at(3, 4), at(3, 4), at(3, 4)},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
+        {"Sequence",
+         [] { return Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(0, 10))); },
          at(0, 0), at(0, 0), at(10, 0), at(10, 10)},
         {"Spawn pads the shorter action",
          [] { return Spawn::create(MoveBy::create(1, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(0, 10))); }, at(0, 0),
@@ -126,8 +127,8 @@ TEST_F(ActionTest, RotateToTurnsTheShortWay) {
         float from, to, atHalf;
     };
     const Case cases[] = {
-        {0, 90, 45},    {350, 10, 360},  {10, 350, 0},   {0, 270, -45},
-        {750, 60, 45},  {-30, 200, -95}, {0, 540, 90},  {0, -720, 0},
+        {0, 90, 45},   {350, 10, 360},  {10, 350, 0}, {0, 270, -45},
+        {750, 60, 45}, {-30, 200, -95}, {0, 540, 90}, {0, -720, 0},
     };
     auto sameAngle = [](float a, float b) {
         float d = std::fmod(a - b, 360.0f);

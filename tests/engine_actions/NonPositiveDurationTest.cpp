@@ -26,8 +26,9 @@ TEST_P(NonPositiveDuration, EveryKindOfActionEndsAtItsEndState) {
     straight->runAction(MoveTo::create(d, Vec2(110, 520)));
     arc->runAction(Sequence::create(MoveTo::create(d, Vec2(210, 0)), MoveTo::create(d, Vec2(210, 300)),
                                     MoveTo::create(d, Vec2(110, 300)), nullptr));
-    faded->runAction(Sequence::create(Spawn::create(FadeOut::create(d), EaseIn::create(ScaleTo::create(d, 2), 2), nullptr),
-                                      DelayTime::create(d), CallFunc::create([&called] { ++called; }), nullptr));
+    faded->runAction(
+        Sequence::create(Spawn::create(FadeOut::create(d), EaseIn::create(ScaleTo::create(d, 2), 2), nullptr),
+                         DelayTime::create(d), CallFunc::create([&called] { ++called; }), nullptr));
     repeated->runAction(Repeat::create(MoveBy::create(d, Vec2(1, 0)), 3));
     frames(3, 1.0f / 60);
 
@@ -41,8 +42,8 @@ TEST_P(NonPositiveDuration, EveryKindOfActionEndsAtItsEndState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, NonPositiveDuration,
-                         ::testing::Values(Case{"zero", 0.0f}, Case{"tiny_negative", -1e-9f},
-                                           Case{"negative", -0.005f}, Case{"very_negative", -3.0f}),
+                         ::testing::Values(Case{"zero", 0.0f}, Case{"tiny_negative", -1e-9f}, Case{"negative", -0.005f},
+                                           Case{"very_negative", -3.0f}),
                          [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 TEST_F(ActionTest, ANonPositiveMoveInsideATimedSequenceStillLandsBeforeTheNextStep) {

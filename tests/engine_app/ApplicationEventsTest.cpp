@@ -35,7 +35,10 @@ struct Finger : TouchDelegate, KeypadDelegate {
         return std::to_string(t->getID()) + "@" + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
                std::to_string(static_cast<int>(t->getLocation().y));
     }
-    bool onTouchBegan(Touch* t) override { journal->push_back("down " + at(t)); return true; }
+    bool onTouchBegan(Touch* t) override {
+        journal->push_back("down " + at(t));
+        return true;
+    }
     void onTouchMoved(Touch* t) override { journal->push_back("move " + at(t)); }
     void onTouchEnded(Touch* t) override { journal->push_back("up " + at(t)); }
     void onTouchCancelled(Touch* t) override { journal->push_back("cancel " + at(t)); }

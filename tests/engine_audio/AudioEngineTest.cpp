@@ -67,8 +67,9 @@ TEST(AudioEngine, RecordsEveryCallWithTheClockAsJsonLines) {
     std::vector<nlohmann::json> parsed;
     for (std::string line; std::getline(lines, line);) parsed.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(parsed.size(), 7u);
-    EXPECT_EQ(parsed[1], (nlohmann::json{{"t", 1.5}, {"call", "playEffect"}, {"file", "sound/sfxWater.mp3"},
-                                         {"loop", true}, {"id", 2}}));
+    EXPECT_EQ(parsed[1],
+              (nlohmann::json{
+                  {"t", 1.5}, {"call", "playEffect"}, {"file", "sound/sfxWater.mp3"}, {"loop", true}, {"id", 2}}));
     EXPECT_EQ(parsed[2]["call"], "stopEffect");
     EXPECT_EQ(parsed[2]["id"], 2);
     EXPECT_EQ(parsed[3]["call"], "playMusic");

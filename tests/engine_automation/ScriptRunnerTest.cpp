@@ -17,7 +17,9 @@ struct Recorder {
             line.requireWords(4, 4);
             calls.push_back("down " + std::to_string(line.intArg(2)) + "," + std::to_string(line.intArg(3)));
         });
-        runner.add("type", [this](const ScriptLine& line) { calls.push_back(std::string("[").append(line.restAfter(1)).append("]")); });
+        runner.add("type", [this](const ScriptLine& line) {
+            calls.push_back(std::string("[").append(line.restAfter(1)).append("]"));
+        });
         runner.add("frames", [this](const ScriptLine& line) {
             line.requireWords(2, 2);
             calls.push_back("frames " + std::to_string(line.intArg(1)));

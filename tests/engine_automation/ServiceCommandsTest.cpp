@@ -56,7 +56,8 @@ TEST_F(ServiceScript, SettingSetStoresEveryTypeDurablyAndSettingGetPrintsIt) {
 }
 
 TEST_F(ServiceScript, BadSettingLinesFailWithTheReason) {
-    EXPECT_EQ(runner.runText("setting set k real 1\n", "s").error, "s:1: bad type 'real': expected bool, int, float or text");
+    EXPECT_EQ(runner.runText("setting set k real 1\n", "s").error,
+              "s:1: bad type 'real': expected bool, int, float or text");
     EXPECT_EQ(runner.runText("setting set k bool yes\n", "s").error, "s:1: bad argument 'yes': expected true or false");
     EXPECT_EQ(runner.runText("setting set k int 1.5\n", "s").error, "s:1: bad argument '1.5': expected an integer");
 }

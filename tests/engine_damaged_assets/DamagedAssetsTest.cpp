@@ -38,10 +38,10 @@ enum class Damage { Missing, Empty, Truncated, RandomBytes };
 
 const char* nameOf(Damage damage) {
     switch (damage) {
-        case Damage::Missing: return "missing";
-        case Damage::Empty: return "empty";
-        case Damage::Truncated: return "truncated";
-        case Damage::RandomBytes: return "random bytes";
+    case Damage::Missing: return "missing";
+    case Damage::Empty: return "empty";
+    case Damage::Truncated: return "truncated";
+    case Damage::RandomBytes: return "random bytes";
     }
     return "?";
 }
@@ -58,16 +58,16 @@ void writeAll(const std::string& path, const std::string& bytes) {
 void damage(const std::string& path, Damage how) {
     const std::string bytes = readAll(path);
     switch (how) {
-        case Damage::Missing: fs::remove(path); break;
-        case Damage::Empty: writeAll(path, ""); break;
-        case Damage::Truncated: writeAll(path, bytes.substr(0, bytes.size() / 2)); break;
-        case Damage::RandomBytes: {
-            std::mt19937 random(18);
-            std::string noise(bytes.size(), '\0');
-            for (char& c : noise) c = static_cast<char>(random());
-            writeAll(path, noise);
-            break;
-        }
+    case Damage::Missing: fs::remove(path); break;
+    case Damage::Empty: writeAll(path, ""); break;
+    case Damage::Truncated: writeAll(path, bytes.substr(0, bytes.size() / 2)); break;
+    case Damage::RandomBytes: {
+        std::mt19937 random(18);
+        std::string noise(bytes.size(), '\0');
+        for (char& c : noise) c = static_cast<char>(random());
+        writeAll(path, noise);
+        break;
+    }
     }
 }
 
@@ -199,16 +199,18 @@ TEST_F(DamagedAssetsTest, ADamagedFontFileIsRefusedWithOneLogLine) {
              return noise;
          }},
         {"garbled lines", garbleLines},
-        {"a huge id", [](const std::string& text) { return replaceFirst(text, "char id=33 ", "char id=99999999999 "); }},
+        {"a huge id",
+         [](const std::string& text) { return replaceFirst(text, "char id=33 ", "char id=99999999999 "); }},
         // The odd character is kept under its number and never shown.
         {"an id past the last code point",
          [](const std::string& text) { return replaceFirst(text, "char id=33 ", "char id=2147483647 "); }, true},
         {"a negative width", [](const std::string& text) { return replaceFirst(text, "width=3 ", "width=-3 "); }},
-        {"a negative line height", [](const std::string& text) { return replaceFirst(text, "lineHeight=15", "lineHeight=-15"); }},
+        {"a negative line height",
+         [](const std::string& text) { return replaceFirst(text, "lineHeight=15", "lineHeight=-15"); }},
         {"a page out of range", [](const std::string& text) { return replaceFirst(text, "page id=0", "page id=7"); }},
         // An unreadable page count is taken as one page, which is what the font has.
-        {"a huge page count", [](const std::string& text) { return replaceFirst(text, "pages=1", "pages=99999999999"); },
-         true},
+        {"a huge page count",
+         [](const std::string& text) { return replaceFirst(text, "pages=1", "pages=99999999999"); }, true},
         {"a second page without a file",
          [](const std::string& text) { return replaceFirst(text, "pages=1", "pages=2"); }},
     };

@@ -38,7 +38,7 @@ TEST_F(NotificationCenterTest, ObserversMayRemoveThemselvesAndAddOthersWhilePost
     center.addObserver(&a, "n", [&] {
         calls.push_back("a");
         center.removeObserver(&a);
-        center.removeObserver(&b);  // later in this post: not called
+        center.removeObserver(&b);                                     // later in this post: not called
         center.addObserver(&a, "n", [&] { calls.push_back("new"); });  // from the next post on
     });
     center.addObserver(&b, "n", [&] { calls.push_back("b"); });

@@ -28,7 +28,10 @@ public:
         layer->claims_ = claims;
         return layer;
     }
-    bool onTouchBegan(Touch* t) override { note("began", t); return claims_; }
+    bool onTouchBegan(Touch* t) override {
+        note("began", t);
+        return claims_;
+    }
     void onTouchMoved(Touch* t) override { note("moved", t); }
     void onTouchEnded(Touch* t) override { note("ended", t); }
     void onTouchCancelled(Touch* t) override { note("cancelled", t); }
@@ -54,7 +57,6 @@ private:
 
 class InputTest : public testing_support::EngineSceneTest {
 protected:
-
     ProbeLayer* addTargeted(const char* name, int priority, bool swallows, bool claims = true) {
         ProbeLayer* layer = ProbeLayer::create(name, &journal, claims);
         layer->setTouchMode(true, priority, swallows);
@@ -93,8 +95,8 @@ TEST_F(InputTest, UnclaimedOrUnswallowedTouchesReachTheStandardDelegates) {
     addTargeted("shy", -1, true, false);  // asked first, claims nothing
     touches->touchesBegan({1, 2}, {{1, 1}, {2, 2}});
     touches->touchEnded(2, {2, 2});
-    EXPECT_EQ(take(), (Lines{"shy:began1", "peek:began1", "shy:began2", "peek:began2", "std:Began12",
-                             "peek:ended2", "std:Ended2"}));
+    EXPECT_EQ(take(), (Lines{"shy:began1", "peek:began1", "shy:began2", "peek:began2", "std:Began12", "peek:ended2",
+                             "std:Ended2"}));
 }
 
 TEST_F(InputTest, LowerPriorityGoesFirstAndOfEqualsTheNewest) {

@@ -41,7 +41,7 @@ protected:
 TEST_F(BMFontLayoutTest, PlacesGlyphsByOffsetsAdvancesAndKerning) {
     BMFontLayout layout = lay("ab");
     auto at = centres(layout);
-    EXPECT_EQ(at[0], Vec2(1 + 3, 10 - 4 - 3));      // xoffset + half width; line top - yoffset - half height
+    EXPECT_EQ(at[0], Vec2(1 + 3, 10 - 4 - 3));          // xoffset + half width; line top - yoffset - half height
     EXPECT_EQ(at[1], Vec2(8 - 2 + 1 + 3, 10 - 2 - 4));  // after a's advance, kerned by -2
     EXPECT_EQ(layout.size, Size(14, 10));
 }
@@ -52,7 +52,7 @@ TEST_F(BMFontLayoutTest, LineBreaksStackLinesFromTheTopAndCountAsCharacters) {
     EXPECT_EQ(layout.lines, 2);
     EXPECT_EQ(layout.size, Size(8, 20));
     EXPECT_EQ(at[0].y, 20 - 4 - 3);
-    ASSERT_EQ(at.count(1), 0u);          // the line break has no glyph ...
+    ASSERT_EQ(at.count(1), 0u);             // the line break has no glyph ...
     EXPECT_EQ(at[2], Vec2(4, 10 - 2 - 4));  // ... but keeps its index
 }
 
@@ -70,13 +70,13 @@ TEST_F(BMFontLayoutTest, WrapsAtWordsAndBreaksWordsLongerThanTheWidth) {
     };
     const std::vector<Case> cases = {
         {"aa aa aa", 0, "00000000"},
-        {"aa aa aa", 20, "00.11.22"},   // each "aa" is 15 wide, two with the blank are 35
+        {"aa aa aa", 20, "00.11.22"},  // each "aa" is 15 wide, two with the blank are 35
         {"aa aa aa", 40, "00000.11"},
-        {"aa  aa", 20, "00..11"},       // every blank at the break goes
-        {"aaaaa", 20, "00112"},         // the third a would end at 23
+        {"aa  aa", 20, "00..11"},  // every blank at the break goes
+        {"aaaaa", 20, "00112"},    // the third a would end at 23
         {"aa aaaaa", 20, "00.11223"},
         {"a\naa aa", 20, "0.11.22"},
-        {"a?b", 0, "0.0"},              // a character the font lacks takes no place
+        {"a?b", 0, "0.0"},  // a character the font lacks takes no place
     };
     for (const Case& c : cases) {
         BMFontLayout layout = lay(c.text, c.width);
@@ -92,7 +92,8 @@ TEST_F(BMFontLayoutTest, AlignsEachLineWithinTheLongestLine) {
         TextAlignment alignment;
         float shortLineX;  // centre of the only a of the short line
     };
-    for (const Case& c : {Case{TextAlignment::Left, 4}, Case{TextAlignment::Center, 8}, Case{TextAlignment::Right, 12}}) {
+    for (const Case& c :
+         {Case{TextAlignment::Left, 4}, Case{TextAlignment::Center, 8}, Case{TextAlignment::Right, 12}}) {
         BMFontLayout layout = lay("aa\na", 0, c.alignment);
         auto at = centres(layout);
         EXPECT_EQ(layout.size.width, 16);
@@ -106,7 +107,9 @@ TEST_F(BMFontLayoutTest, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(utf8::decode("\xC3"), (std::vector<char32_t>{utf8::kReplacement}));
     EXPECT_EQ(utf8::decode("\xE2\x82"), (std::vector<char32_t>{utf8::kReplacement, utf8::kReplacement}));
     EXPECT_EQ(utf8::decode("\xC0\x80"), (std::vector<char32_t>{utf8::kReplacement, utf8::kReplacement}));  // overlong
-    BMFontLayout layout = lay("\xC3\xA9" "a");
+    BMFontLayout layout =
+        lay("\xC3\xA9"
+            "a");
     ASSERT_EQ(layout.glyphs.size(), 2u);
     EXPECT_EQ(layout.glyphs[1].index, 1u);  // indices count characters, not bytes
 }

@@ -3,8 +3,8 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemLabel.h"
 #include "engine/nodes/Scene.h"
-#include "support/TestPaths.h"
 #include "support/EngineSceneTest.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,7 @@ TEST_F(MenuItemLabelTest, ItsTextIsTheLabelsAndItTakesTheLabelsSize) {
     EXPECT_GT(item->getContentSize().width, before);
 }
 
-TEST_F(MenuItemLabelTest, OnlyLabelsCanBeWrapped) {
-    EXPECT_EQ(MenuItemLabel::create(Node::create()), nullptr);
-}
+TEST_F(MenuItemLabelTest, OnlyLabelsCanBeWrapped) { EXPECT_EQ(MenuItemLabel::create(Node::create()), nullptr); }
 
 TEST_F(MenuItemLabelTest, ZoomsWhilePressedAndCallsBack) {
     int taps = 0;

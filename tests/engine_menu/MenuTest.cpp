@@ -30,7 +30,10 @@ public:
         layer->journal_ = journal;
         return layer;
     }
-    bool onTouchBegan(Touch*) override { journal_->push_back("layer began"); return true; }
+    bool onTouchBegan(Touch*) override {
+        journal_->push_back("layer began");
+        return true;
+    }
     void onTouchEnded(Touch*) override { journal_->push_back("layer ended"); }
     void onTouchesBegan(const std::vector<Touch*>&) override { journal_->push_back("layer Began"); }
     void onTouchesEnded(const std::vector<Touch*>&) override { journal_->push_back("layer Ended"); }
@@ -266,7 +269,8 @@ TEST_F(MenuTest, ACallbackMayRemoveTheMenu) {
 }
 
 TEST_F(MenuTest, AMissingImageLeavesAnItemThatCannotBeHit) {
-    MenuItemImage* broken = MenuItemImage::create(dir + "/none.png", dir + "/none.png", [&](Ref*) { journal.push_back("hit"); });
+    MenuItemImage* broken =
+        MenuItemImage::create(dir + "/none.png", dir + "/none.png", [&](Ref*) { journal.push_back("hit"); });
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->getContentSize(), Size());
     broken->setPosition(100, 100);

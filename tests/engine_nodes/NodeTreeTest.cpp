@@ -23,11 +23,26 @@ public:
         node->journal_ = journal;
         return node;
     }
-    void onEnter() override { note("enter"); Node::onEnter(); }
-    void onEnterTransitionDidFinish() override { note("enterDone"); Node::onEnterTransitionDidFinish(); }
-    void onExitTransitionDidStart() override { note("exitStart"); Node::onExitTransitionDidStart(); }
-    void onExit() override { note("exit"); Node::onExit(); }
-    void cleanup() override { note("cleanup"); Node::cleanup(); }
+    void onEnter() override {
+        note("enter");
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        note("enterDone");
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        note("exitStart");
+        Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        note("exit");
+        Node::onExit();
+    }
+    void cleanup() override {
+        note("cleanup");
+        Node::cleanup();
+    }
 
 private:
     void note(const char* hook) {

@@ -3,8 +3,8 @@
 #include "engine/particles/ParticlePresets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "support/TestPaths.h"
 #include "support/HeadlessRenderer.h"
+#include "support/TestPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,9 +18,7 @@ constexpr int kCanvas = 64;
 
 class ParticleDrawingTest : public ::testing::Test {
 protected:
-    static Renderer& renderer() {
-        return testing_support::sharedHeadlessRenderer(kCanvas, kCanvas);
-    }
+    static Renderer& renderer() { return testing_support::sharedHeadlessRenderer(kCanvas, kCanvas); }
 
     void SetUp() override {
         ASSERT_TRUE(renderer().isOpen());

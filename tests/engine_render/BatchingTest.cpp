@@ -46,7 +46,8 @@ TEST_F(BatchingTest, ConsecutiveQuadsOfOneTextureAndBlendAreOneDrawCall) {
 }
 
 TEST_F(BatchingTest, ARenderTargetChangeEndsTheRun) {
-    Texture* texture = TextureCache::getInstance()->addImage(writeImage(file("a.png"), 4, 4, [](int, int) { return kRed; }));
+    Texture* texture =
+        TextureCache::getInstance()->addImage(writeImage(file("a.png"), 4, 4, [](int, int) { return kRed; }));
     RefPtr<Texture> target = Texture::createRenderTarget(renderer(), 8, 8);
     RefPtr<Sprite> sprite = Sprite::createWithTexture(texture);
     renderer().beginFrame();

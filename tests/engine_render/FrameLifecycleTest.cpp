@@ -91,8 +91,8 @@ TEST_F(FrameLifecycleTest, FramesNobodyLooksAtAreDroppedAndAScreenshotDrawsOnlyT
 TEST_F(FrameLifecycleTest, DrawingAfterAScreenshotInTheSameFrameStillShows) {
     renderer().beginFrame(kClear);
     shoot("early.png");
-    const QuadVertex quad[4] = {{{0, 0}, {0, 0, 255, 255}}, {{8, 0}, {0, 0, 255, 255}},
-                                {{0, 8}, {0, 0, 255, 255}}, {{8, 8}, {0, 0, 255, 255}}};
+    const QuadVertex quad[4] = {
+        {{0, 0}, {0, 0, 255, 255}}, {{8, 0}, {0, 0, 255, 255}}, {{0, 8}, {0, 0, 255, 255}}, {{8, 8}, {0, 0, 255, 255}}};
     renderer().addQuad(nullptr, BlendMode::Alpha, quad);
     renderer().endFrame();
     EXPECT_TRUE(near(Picture(shoot("late.png")).at(4, 60), kBlue));
@@ -101,9 +101,9 @@ TEST_F(FrameLifecycleTest, DrawingAfterAScreenshotInTheSameFrameStillShows) {
 TEST_F(FrameLifecycleTest, OpaquePicturesGoUnblendedWithTheSamePixels) {
     struct Case {
         const char* name;
-        bool hole;          // one transparent pixel in the picture
-        std::uint8_t opacity;    // the sprite's
-        bool unblended;     // expected
+        bool hole;             // one transparent pixel in the picture
+        std::uint8_t opacity;  // the sprite's
+        bool unblended;        // expected
     };
     const Case cases[] = {
         {"opaque picture at full opacity", false, 255, true},
@@ -123,7 +123,8 @@ TEST_F(FrameLifecycleTest, OpaquePicturesGoUnblendedWithTheSamePixels) {
             const auto before = renderer().sentCounts();
             pictures[shortcuts] = shoot(std::string(c.name) + (shortcuts ? "_fast.png" : "_blended.png"));
             const auto after = renderer().sentCounts();
-            EXPECT_EQ(after.unblendedDrawCalls - before.unblendedDrawCalls, shortcuts && c.unblended ? 1u : 0u) << c.name;
+            EXPECT_EQ(after.unblendedDrawCalls - before.unblendedDrawCalls, shortcuts && c.unblended ? 1u : 0u)
+                << c.name;
             EXPECT_EQ(after.clears - before.clears, 1u) << c.name << ": a small picture hides no clear";
         }
         EXPECT_TRUE(samePixels(Picture(pictures[0]), Picture(pictures[1]))) << c.name;

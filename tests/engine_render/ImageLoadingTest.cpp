@@ -19,9 +19,7 @@ namespace {
 
 class ImageLoadingTest : public RenderTest {};
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 /// The log lines that mention text.
 std::vector<std::string> linesMentioning(const std::string& text) {
@@ -93,9 +91,18 @@ TEST_F(ImageLoadingTest, AGifIsNeverDecoded) {
     // Found by fuzzing the picture loading path: the system's GIF decoder took over a gigabyte for a
     // 1x1 screen with a 65024x17661 frame, went on to later frames when one did not decode, and
     // crashed on a damaged frame. A GIF, well-formed or not, is refused with one line per attempt.
-    const std::string screen("GIF89a\x01\x00\x01\x00\x80\x00\x00" "\x00\x00\x00\xff\xff\xff", 19);
-    const std::string smallFrame("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00" "\x02\x02\x44\x01\x00", 15);
-    const std::string hugeFrame("\x2c\x00\x00\x00\x00\x00\xfe\xfd\x44\x00" "\x02\x02\x44\x01\x00", 15);
+    const std::string screen(
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00"
+        "\x00\x00\x00\xff\xff\xff",
+        19);
+    const std::string smallFrame(
+        "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+        "\x02\x02\x44\x01\x00",
+        15);
+    const std::string hugeFrame(
+        "\x2c\x00\x00\x00\x00\x00\xfe\xfd\x44\x00"
+        "\x02\x02\x44\x01\x00",
+        15);
     const std::vector<std::pair<std::string, std::string>> gifs = {
         {"huge_frame.gif", screen + hugeFrame + ";"},
         {"stray_bytes.gif", screen + std::string("\x00GIF8", 5) + hugeFrame + ";"},

@@ -2,12 +2,12 @@
 // A small headless canvas for the renderer tests, the fixture images they draw, and pixel reads of
 // the renderer's screenshots.
 
-#include "support/HeadlessRenderer.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "support/HeadlessRenderer.h"
 #include "support/TestPaths.h"
 
 #include <SDL.h>
@@ -28,8 +28,7 @@ constexpr engine::Color4B kClear{0, 0, 0, 255};
 struct Rgb {
     int r, g, b;
 };
-inline constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255},
-    kBlack{0, 0, 0};
+inline constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
 inline std::ostream& operator<<(std::ostream& out, Rgb c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
@@ -48,7 +47,8 @@ inline std::string writeImage(const std::string& path, int width, int height,
         for (int x = 0; x < width; ++x) {
             Rgb c = paint(x, y);
             auto* px = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-            px[0] = static_cast<Uint8>(c.r), px[1] = static_cast<Uint8>(c.g), px[2] = static_cast<Uint8>(c.b), px[3] = 255;
+            px[0] = static_cast<Uint8>(c.r), px[1] = static_cast<Uint8>(c.g), px[2] = static_cast<Uint8>(c.b),
+            px[3] = 255;
         }
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);

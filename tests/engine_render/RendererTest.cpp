@@ -12,8 +12,10 @@ class RendererTest : public RenderTest {
 protected:
     /// An untextured quad of one colour over the world rectangle.
     void fill(Rect r, Color4B color, BlendMode blend = BlendMode::Alpha) {
-        const QuadVertex quad[4] = {{{r.minX(), r.minY()}, color}, {{r.maxX(), r.minY()}, color},
-                                    {{r.minX(), r.maxY()}, color}, {{r.maxX(), r.maxY()}, color}};
+        const QuadVertex quad[4] = {{{r.minX(), r.minY()}, color},
+                                    {{r.maxX(), r.minY()}, color},
+                                    {{r.minX(), r.maxY()}, color},
+                                    {{r.maxX(), r.maxY()}, color}};
         renderer().addQuad(nullptr, blend, quad);
     }
 

@@ -18,9 +18,11 @@ class SpriteFramesTest : public RenderTest {};
 
 std::string plist(int format, const std::string& frames, const std::string& metadataExtra = "") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n" +
-           frames + "  </dict>\n  <!-- written by hand -->\n  <key>metadata</key>\n  <dict>\n    <key>format</key><integer>" +
+           frames +
+           "  </dict>\n  <!-- written by hand -->\n  <key>metadata</key>\n  <dict>\n    <key>format</key><integer>" +
            std::to_string(format) + "</integer>\n" + metadataExtra + "  </dict>\n</dict>\n</plist>\n";
 }
 
@@ -31,19 +33,23 @@ void writeText(const std::string& path, const std::string& text) { std::ofstream
 TEST_F(SpriteFramesTest, EveryPlistFormatGivesTheSameFrame) {
     // One frame: rect (2, 3, 5, 6) of the sheet, trimmed from 9 x 10 with its centre moved by (1, -1).
     const std::vector<std::pair<int, std::string>> sheets = {
-        {0, "<key>f.png</key><dict><key>x</key><real>2</real><key>y</key><integer>3</integer>"
-            "<key>width</key><integer>5</integer><key>height</key><integer>6</integer>"
-            "<key>offsetX</key><real>1</real><key>offsetY</key><real>-1</real>"
-            "<key>originalWidth</key><integer>9</integer><key>originalHeight</key><integer>-10</integer></dict>\n"},
-        {1, "<key>f.png</key><dict><key>frame</key><string>{{2,3},{5,6}}</string>"
-            "<key>offset</key><string>{1,-1}</string><key>sourceSize</key><string>{9,10}</string></dict>\n"},
-        {2, "<key>f.png</key><dict><key>frame</key><string>{{2, 3}, {5, 6}}</string><key>rotated</key><false/>"
-            "<key>offset</key><string>{1,-1}</string><key>sourceColorRect</key><string>{{3,3},{5,6}}</string>"
-            "<key>sourceSize</key><string>{9,10}</string></dict>\n"},
-        {3, "<key>f.png</key><dict><key>aliases</key><array><string>alias.png</string></array>"
-            "<key>spriteOffset</key><string>{1,-1}</string><key>spriteSize</key><string>{5,6}</string>"
-            "<key>spriteSourceSize</key><string>{9,10}</string><key>textureRect</key><string>{{2,3},{5,6}}</string>"
-            "<key>textureRotated</key><false/></dict>\n"},
+        {0,
+         "<key>f.png</key><dict><key>x</key><real>2</real><key>y</key><integer>3</integer>"
+         "<key>width</key><integer>5</integer><key>height</key><integer>6</integer>"
+         "<key>offsetX</key><real>1</real><key>offsetY</key><real>-1</real>"
+         "<key>originalWidth</key><integer>9</integer><key>originalHeight</key><integer>-10</integer></dict>\n"},
+        {1,
+         "<key>f.png</key><dict><key>frame</key><string>{{2,3},{5,6}}</string>"
+         "<key>offset</key><string>{1,-1}</string><key>sourceSize</key><string>{9,10}</string></dict>\n"},
+        {2,
+         "<key>f.png</key><dict><key>frame</key><string>{{2, 3}, {5, 6}}</string><key>rotated</key><false/>"
+         "<key>offset</key><string>{1,-1}</string><key>sourceColorRect</key><string>{{3,3},{5,6}}</string>"
+         "<key>sourceSize</key><string>{9,10}</string></dict>\n"},
+        {3,
+         "<key>f.png</key><dict><key>aliases</key><array><string>alias.png</string></array>"
+         "<key>spriteOffset</key><string>{1,-1}</string><key>spriteSize</key><string>{5,6}</string>"
+         "<key>spriteSourceSize</key><string>{9,10}</string><key>textureRect</key><string>{{2,3},{5,6}}</string>"
+         "<key>textureRotated</key><false/></dict>\n"},
     };
     std::string sheet = writeQuarters(file("sheet.png"));
     for (const auto& [format, frames] : sheets) {
@@ -75,11 +81,11 @@ TEST_F(SpriteFramesTest, ARotatedTrimmedFrameIsDrawnUprightInItsPlace) {
         if (x < 2 || x >= 6) return kBlue;
         return y < 4 ? kRed : kGreen;
     });
-    writeText(file("sheet.plist"),
-              plist(2, "<key>pic</key><dict><key>frame</key><string>{{2,0},{8,4}}</string>"
-                       "<key>rotated</key><true/><key>offset</key><string>{2,0}</string>"
-                       "<key>sourceSize</key><string>{12,4}</string></dict>\n",
-                    "<key>textureFileName</key><string>sheet.png</string>\n"));
+    writeText(file("sheet.plist"), plist(2,
+                                         "<key>pic</key><dict><key>frame</key><string>{{2,0},{8,4}}</string>"
+                                         "<key>rotated</key><true/><key>offset</key><string>{2,0}</string>"
+                                         "<key>sourceSize</key><string>{12,4}</string></dict>\n",
+                                         "<key>textureFileName</key><string>sheet.png</string>\n"));
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file("sheet.plist")));
     EXPECT_NE(TextureCache::getInstance()->textureForKey(sheet), nullptr);
 

@@ -16,9 +16,8 @@ struct Sample {
 void expectSamples(const Picture& picture, const std::vector<Sample>& samples, const std::string& label) {
     ASSERT_TRUE(picture.valid());
     for (const Sample& s : samples)
-        EXPECT_TRUE(near(picture.at(s.x, s.y), s.expected))
-            << label << ": pixel (" << s.x << ", " << s.y << ") is " << picture.at(s.x, s.y) << ", expected "
-            << s.expected;
+        EXPECT_TRUE(near(picture.at(s.x, s.y), s.expected)) << label << ": pixel (" << s.x << ", " << s.y << ") is "
+                                                            << picture.at(s.x, s.y) << ", expected " << s.expected;
 }
 
 class SpritePixelsTest : public RenderTest {};
@@ -34,9 +33,11 @@ TEST_F(SpritePixelsTest, PlacementRotationAndMirroring) {
         std::vector<Sample> samples;
     };
     const std::vector<Case> cases = {
-        {"upright", [](Sprite*) {},
+        {"upright",
+         [](Sprite*) {},
          {{28, 28, kRed}, {36, 28, kGreen}, {28, 36, kBlue}, {36, 36, kWhite}, {22, 32, kBlack}, {41, 32, kBlack}}},
-        {"rotated 90 clockwise about the centre", [](Sprite* s) { s->setRotation(90); },
+        {"rotated 90 clockwise about the centre",
+         [](Sprite* s) { s->setRotation(90); },
          {{36, 28, kRed}, {36, 36, kGreen}, {28, 36, kWhite}, {28, 28, kBlue}}},
         // Anchor at the bottom left: the picture turns about (32, 32) into x 32..48, y 16..32.
         {"rotated 90 about the bottom-left anchor",
@@ -45,15 +46,22 @@ TEST_F(SpritePixelsTest, PlacementRotationAndMirroring) {
              s->setRotation(90);
          },
          {{44, 36, kRed}, {44, 44, kGreen}, {36, 44, kWhite}, {36, 36, kBlue}, {28, 28, kBlack}}},
-        {"flipped in x", [](Sprite* s) { s->setFlipX(true); },
+        {"flipped in x",
+         [](Sprite* s) { s->setFlipX(true); },
          {{28, 28, kGreen}, {36, 28, kRed}, {28, 36, kWhite}, {36, 36, kBlue}}},
-        {"flipped in y", [](Sprite* s) { s->setFlipY(true); },
+        {"flipped in y",
+         [](Sprite* s) { s->setFlipY(true); },
          {{28, 28, kBlue}, {36, 28, kWhite}, {28, 36, kRed}, {36, 36, kGreen}}},
-        {"flipped in both", [](Sprite* s) { s->setFlipX(true), s->setFlipY(true); },
+        {"flipped in both",
+         [](Sprite* s) { s->setFlipX(true), s->setFlipY(true); },
          {{28, 28, kWhite}, {36, 36, kRed}}},
-        {"scaled 2x in x", [](Sprite* s) { s->setScaleX(2); },
+        {"scaled 2x in x",
+         [](Sprite* s) { s->setScaleX(2); },
          {{20, 28, kRed}, {44, 28, kGreen}, {14, 32, kBlack}, {49, 32, kBlack}}},
-        {"tinted orange", [](Sprite* s) { s->setColor({255, 128, 0}); },
+        {"tinted orange",
+         [](Sprite* s) {
+             s->setColor({255, 128, 0});
+         },
          {{36, 36, {255, 128, 0}}, {28, 28, kRed}, {36, 28, {0, 128, 0}}, {28, 36, kBlack}}},
     };
     std::string image = writeQuarters(file("quarters.png"));

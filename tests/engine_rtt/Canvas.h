@@ -2,12 +2,12 @@
 // A headless canvas for the render-to-texture and transition tests: one renderer for the program,
 // solid-colour nodes to draw, images with alpha, and pixel reads of PNG files.
 
-#include "support/HeadlessRenderer.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "support/HeadlessRenderer.h"
 #include "support/TestPaths.h"
 
 #include <SDL.h>
@@ -50,8 +50,10 @@ public:
         engine::Color3B c = getColor();
         engine::Color4B v{c.r, c.g, c.b, getOpacity()};
         engine::Size s = getContentSize();
-        const engine::QuadVertex quad[4] = {
-            {t.apply({0, 0}), v}, {t.apply({s.width, 0}), v}, {t.apply({0, s.height}), v}, {t.apply({s.width, s.height}), v}};
+        const engine::QuadVertex quad[4] = {{t.apply({0, 0}), v},
+                                            {t.apply({s.width, 0}), v},
+                                            {t.apply({0, s.height}), v},
+                                            {t.apply({s.width, s.height}), v}};
         renderer.addQuad(nullptr, engine::BlendMode::Alpha, quad);
     }
 };

@@ -19,9 +19,13 @@ int times(int colour, double a, double b = 1) { return static_cast<int>(colour *
 TEST_F(MaskTest, EachPixelIsContentColourTimesMaskAlphaTimesContentAlpha) {
     // The mask's columns: alpha 255, 128, 0, 255 (8 pixels each, 32 x 16).
     const int maskAlpha[4] = {255, 128, 0, 255};
-    std::string mask = writeImage(file("mask.png"), 32, 16, [&](int x, int) { return Rgba{9, 9, 9, maskAlpha[x / 8]}; });
+    std::string mask = writeImage(file("mask.png"), 32, 16, [&](int x, int) {
+        return Rgba{9, 9, 9, maskAlpha[x / 8]};
+    });
     // The content: orange, opaque in its top half and alpha 128 in its bottom half.
-    std::string content = writeImage(file("content.png"), 32, 16, [](int, int y) { return Rgba{200, 100, 40, y < 8 ? 255 : 128}; });
+    std::string content = writeImage(file("content.png"), 32, 16, [](int, int y) {
+        return Rgba{200, 100, 40, y < 8 ? 255 : 128};
+    });
 
     Sprite* hair = Sprite::create(content);
     ASSERT_TRUE(hair);
@@ -41,7 +45,8 @@ TEST_F(MaskTest, EachPixelIsContentColourTimesMaskAlphaTimesContentAlpha) {
             double m = maskAlpha[column] / 255.0, c = half == 0 ? 1 : 128 / 255.0;
             Rgba expected{times(200, m, c), times(100, m, c), times(40, m, c)};
             Rgba seen = picture.at(column * 8 + 4, half * 8 + 4);
-            EXPECT_TRUE(near(seen, expected, 3)) << "column " << column << " half " << half << ": " << seen << " not " << expected;
+            EXPECT_TRUE(near(seen, expected, 3))
+                << "column " << column << " half " << half << ": " << seen << " not " << expected;
         }
     }
 

@@ -58,7 +58,8 @@ TEST_F(SchedulerTest, TimersFireByTheClassicRules) {
         std::vector<int> frames;
         int frame = 0;
         Node* node = target();
-        scheduler.schedule(node, "t", [&](float) { frames.push_back(frame); }, c.interval, c.repeat, c.delay, false);
+        scheduler.schedule(
+            node, "t", [&](float) { frames.push_back(frame); }, c.interval, c.repeat, c.delay, false);
         for (frame = 1; frame <= 10; ++frame) scheduler.update(c.dt);
         EXPECT_EQ(frames, c.firingFrames);
         EXPECT_EQ(scheduler.isScheduled(node, "t"), c.repeat == kForever);
@@ -68,7 +69,8 @@ TEST_F(SchedulerTest, TimersFireByTheClassicRules) {
 
 TEST_F(SchedulerTest, TimerCallbackReceivesTheElapsedTime) {
     std::vector<float> got;
-    scheduler.schedule(target(), "t", [&](float dt) { got.push_back(dt); }, 0.5f, kForever, 0, false);
+    scheduler.schedule(
+        target(), "t", [&](float dt) { got.push_back(dt); }, 0.5f, kForever, 0, false);
     for (float dt : {0.1f, 0.25f, 0.25f, 0.125f, 1.0f}) scheduler.update(dt);
     EXPECT_EQ(got, (std::vector<float>{0.5f, 1.125f}));
 }
@@ -76,8 +78,10 @@ TEST_F(SchedulerTest, TimerCallbackReceivesTheElapsedTime) {
 TEST_F(SchedulerTest, SchedulingAKeyAgainOnlyChangesItsInterval) {
     Node* node = target();
     int first = 0, second = 0;
-    scheduler.schedule(node, "t", [&](float) { ++first; }, 1.0f, kForever, 0, false);
-    scheduler.schedule(node, "t", [&](float) { ++second; }, 0.25f, kForever, 0, false);
+    scheduler.schedule(
+        node, "t", [&](float) { ++first; }, 1.0f, kForever, 0, false);
+    scheduler.schedule(
+        node, "t", [&](float) { ++second; }, 0.25f, kForever, 0, false);
     for (int i = 0; i < 5; ++i) scheduler.update(0.25f);
     EXPECT_EQ(first, 4);
     EXPECT_EQ(second, 0);
@@ -87,12 +91,18 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderThenTimersInOrder) {
     Node* a = target();
     Node* b = target();
     Node* c = target();
-    scheduler.schedule(a, "timerA", [&](float) { calls.push_back("timerA"); }, 0, kForever, 0, false);
-    scheduler.schedule(b, "timerB", [&](float) { calls.push_back("timerB"); }, 0, kForever, 0, false);
-    scheduler.scheduleUpdate(a, [&](float) { calls.push_back("a"); }, 0, false);
-    scheduler.scheduleUpdate(b, [&](float) { calls.push_back("b"); }, -5, false);
-    scheduler.scheduleUpdate(c, [&](float) { calls.push_back("c"); }, 0, false);
-    scheduler.scheduleUpdate(c, [&](float) { calls.push_back("c again"); }, -10, false);  // kept the first
+    scheduler.schedule(
+        a, "timerA", [&](float) { calls.push_back("timerA"); }, 0, kForever, 0, false);
+    scheduler.schedule(
+        b, "timerB", [&](float) { calls.push_back("timerB"); }, 0, kForever, 0, false);
+    scheduler.scheduleUpdate(
+        a, [&](float) { calls.push_back("a"); }, 0, false);
+    scheduler.scheduleUpdate(
+        b, [&](float) { calls.push_back("b"); }, -5, false);
+    scheduler.scheduleUpdate(
+        c, [&](float) { calls.push_back("c"); }, 0, false);
+    scheduler.scheduleUpdate(
+        c, [&](float) { calls.push_back("c again"); }, -10, false);  // kept the first
     scheduler.update(0.1f);
     scheduler.update(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a", "c", "b", "a", "c", "timerA", "timerB"}));
@@ -102,19 +112,28 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesAndOthersAndScheduleNewOne
     Node* a = target();
     Node* b = target();
     Node* c = target();
-    scheduler.scheduleUpdate(a, [&](float) {
-        calls.push_back("a");
-        scheduler.unscheduleUpdate(a);
-        scheduler.unscheduleUpdate(b);  // later in this frame: must not run
-        scheduler.scheduleUpdate(c, [&](float) { calls.push_back("c"); }, -100, false);  // next frame
-        scheduler.unschedule(b, "timer");
-    }, 0, false);
-    scheduler.scheduleUpdate(b, [&](float) { calls.push_back("b"); }, 1, false);
-    scheduler.schedule(b, "timer", [&](float) { calls.push_back("timer"); }, 0, kForever, 0, false);
-    scheduler.schedule(a, "self", [&](float) {
-        calls.push_back("self");
-        scheduler.unschedule(a, "self");
-    }, 0, kForever, 0, false);
+    scheduler.scheduleUpdate(
+        a,
+        [&](float) {
+            calls.push_back("a");
+            scheduler.unscheduleUpdate(a);
+            scheduler.unscheduleUpdate(b);  // later in this frame: must not run
+            scheduler.scheduleUpdate(
+                c, [&](float) { calls.push_back("c"); }, -100, false);  // next frame
+            scheduler.unschedule(b, "timer");
+        },
+        0, false);
+    scheduler.scheduleUpdate(
+        b, [&](float) { calls.push_back("b"); }, 1, false);
+    scheduler.schedule(
+        b, "timer", [&](float) { calls.push_back("timer"); }, 0, kForever, 0, false);
+    scheduler.schedule(
+        a, "self",
+        [&](float) {
+            calls.push_back("self");
+            scheduler.unschedule(a, "self");
+        },
+        0, kForever, 0, false);
     for (int i = 0; i < 3; ++i) scheduler.update(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "self", "c"}));
 }
@@ -123,9 +142,12 @@ TEST_F(SchedulerTest, APausedTargetIsSkippedUntilResumed) {
     Node* a = target();
     Node* b = target();
     int updatesA = 0, updatesB = 0, timerA = 0;
-    scheduler.scheduleUpdate(a, [&](float) { ++updatesA; }, 0, false);
-    scheduler.scheduleUpdate(b, [&](float) { ++updatesB; }, 0, true);
-    scheduler.schedule(a, "t", [&](float) { ++timerA; }, 0, kForever, 0, false);
+    scheduler.scheduleUpdate(
+        a, [&](float) { ++updatesA; }, 0, false);
+    scheduler.scheduleUpdate(
+        b, [&](float) { ++updatesB; }, 0, true);
+    scheduler.schedule(
+        a, "t", [&](float) { ++timerA; }, 0, kForever, 0, false);
     scheduler.update(0.1f);
     scheduler.pauseTarget(a);
     EXPECT_TRUE(scheduler.isTargetPaused(a));
@@ -151,10 +173,13 @@ TEST_F(SchedulerTest, ATargetThatDropsItsLastReferenceInItsCallbackSurvivesTheCa
     int seen = 0;
     // The director's scheduler: the one a dying node unschedules itself from.
     Scheduler& directorScheduler = *Director::getInstance()->getScheduler();
-    directorScheduler.scheduleUpdate(node, [&](float) {
-        holder.reset();
-        seen = node->getTag();  // still alive until the callback returns
-    }, 0, false);
+    directorScheduler.scheduleUpdate(
+        node,
+        [&](float) {
+            holder.reset();
+            seen = node->getTag();  // still alive until the callback returns
+        },
+        0, false);
     directorScheduler.update(0.1f);
     EXPECT_EQ(seen, 42);
     EXPECT_EQ(Node::liveCount(), live - 1);
@@ -168,7 +193,8 @@ TEST_F(SchedulerTest, NodeCallsFollowTheDirectorClockAndItsPause) {
     director->stepFrame();
     int ticks = 0, once = 0;
     scene->schedule("tick", [&](float) { ++ticks; });
-    scene->scheduleOnce("once", [&](float) { ++once; }, 0.5f);
+    scene->scheduleOnce(
+        "once", [&](float) { ++once; }, 0.5f);
     for (int i = 0; i < 40; ++i) director->stepFrame();
     EXPECT_EQ(ticks, 39);
     EXPECT_EQ(once, 1);

@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <climits>
 #include <functional>
 #include <limits>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using engine::SettingsStore;
 
@@ -26,13 +26,12 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string bigText() {
     std::string text;
-    const std::string pieces[] = {"12|", "-7|", "héllo wörld|", "ねこ|", "🐣|", std::string("nul\0byte|", 9), "'; DROP TABLE settings; --|"};
+    const std::string pieces[] = {
+        "12|", "-7|", "héllo wörld|", "ねこ|", "🐣|", std::string("nul\0byte|", 9), "'; DROP TABLE settings; --|"};
     for (std::size_t i = 0; text.size() < 100 * 1024; ++i) text += pieces[i % std::size(pieces)];
     return text;
 }
@@ -106,7 +105,8 @@ TEST(SettingsStore, KillingTheProcessDuringFlushesNeverLeavesAMixOrABrokenFile) 
                 store.setIntegerForKey("round", round);
                 for (int key = 0; key < kKeys; ++key) {
                     store.setIntegerForKey("int_" + std::to_string(key), round);
-                    store.setStringForKey("text_" + std::to_string(key), std::string(200 + key, 'a' + round % 26) + std::to_string(round));
+                    store.setStringForKey("text_" + std::to_string(key),
+                                          std::string(200 + key, 'a' + round % 26) + std::to_string(round));
                 }
                 store.flush();
             }
@@ -122,7 +122,8 @@ TEST(SettingsStore, KillingTheProcessDuringFlushesNeverLeavesAMixOrABrokenFile) 
         ASSERT_GE(round, lastRound) << "a flushed round was lost";
         lastRound = round;
         for (int key = 0; key < kKeys && round > 0; ++key) {
-            ASSERT_EQ(store.getIntegerForKey("int_" + std::to_string(key)), round) << "mixed flushes after kill " << attempt;
+            ASSERT_EQ(store.getIntegerForKey("int_" + std::to_string(key)), round)
+                << "mixed flushes after kill " << attempt;
             ASSERT_EQ(store.getStringForKey("text_" + std::to_string(key)),
                       std::string(200 + key, 'a' + round % 26) + std::to_string(round));
         }
@@ -199,7 +200,8 @@ TEST(SettingsStore, WhatStandsInTheStoresPlaceIsMovedAsideAndAWorkingStoreStarts
         {"a database of another schema", database("CREATE TABLE settings(name TEXT, value TEXT);"
                                                   "INSERT INTO settings VALUES('coins', '5')")},
         {"a settings view", database("CREATE TABLE t(x); CREATE VIEW settings AS SELECT x FROM t")},
-        {"a directory", [](const std::string& path) {
+        {"a directory",
+         [](const std::string& path) {
              std::filesystem::create_directories(path + "/inside");
              writeFile(path + "/inside/photo.png", "keep me");
          }},

@@ -61,11 +61,19 @@ TEST_F(TransitionDrawingTest, HalfWayEachKindShowsWhatItsNameSays) {
         const char* what;
         std::function<bool(const Picture&)> check;
     };
-    auto all = [](const Picture& p, int x0, int y0, int x1, int y1, Rgba c) { return count(p, x0, y0, x1, y1, c) == area(x0, y0, x1, y1); };
+    auto all = [](const Picture& p, int x0, int y0, int x1, int y1, Rgba c) {
+        return count(p, x0, y0, x1, y1, c) == area(x0, y0, x1, y1);
+    };
     const std::vector<Case> cases = {
         {0, 30, "black at the middle of a fade", [&](const Picture& p) { return all(p, 0, 0, w, h, kBlack); }},
-        {0, 15, "the old scene darkened", [&](const Picture& p) { return near(p.at(w / 2, h / 2), {128, 0, 0}, 8); }},
-        {0, 45, "the new scene coming out of black", [&](const Picture& p) { return near(p.at(w / 2, h / 2), {0, 0, 128}, 8); }},
+        {0, 15, "the old scene darkened",
+         [&](const Picture& p) {
+             return near(p.at(w / 2, h / 2), {128, 0, 0}, 8);
+         }},
+        {0, 45, "the new scene coming out of black",
+         [&](const Picture& p) {
+             return near(p.at(w / 2, h / 2), {0, 0, 128}, 8);
+         }},
         {1, 50, "downward: the top gone, the bottom still there",
          [&](const Picture& p) { return all(p, 0, 0, w, h / 4, kNew) && all(p, 0, h - 6, w, h, kOld); }},
         {2, 50, "upward: the bottom gone, the top still there",
@@ -78,10 +86,14 @@ TEST_F(TransitionDrawingTest, HalfWayEachKindShowsWhatItsNameSays) {
          [&](const Picture& p) { return all(p, 0, 0, 5, h, kBlack) && all(p, w / 2 - 5, 0, w / 2 + 5, h, kOld); }},
         {6, 45, "flip in y: the new scene flattened about the centre",
          [&](const Picture& p) { return all(p, 0, 0, w, 5, kBlack) && all(p, 0, h / 2 - 5, w, h / 2 + 5, kNew); }},
-        {7, 30, "from the bottom", [&](const Picture& p) { return near(p.at(w / 2, h - 2), kNew) && near(p.at(w / 2, 2), kOld); }},
-        {8, 30, "from the top", [&](const Picture& p) { return near(p.at(w / 2, 2), kNew) && near(p.at(w / 2, h - 2), kOld); }},
-        {9, 30, "from the right", [&](const Picture& p) { return near(p.at(w - 2, h / 2), kNew) && near(p.at(2, h / 2), kOld); }},
-        {10, 30, "from the left", [&](const Picture& p) { return near(p.at(2, h / 2), kNew) && near(p.at(w - 2, h / 2), kOld); }},
+        {7, 30, "from the bottom",
+         [&](const Picture& p) { return near(p.at(w / 2, h - 2), kNew) && near(p.at(w / 2, 2), kOld); }},
+        {8, 30, "from the top",
+         [&](const Picture& p) { return near(p.at(w / 2, 2), kNew) && near(p.at(w / 2, h - 2), kOld); }},
+        {9, 30, "from the right",
+         [&](const Picture& p) { return near(p.at(w - 2, h / 2), kNew) && near(p.at(2, h / 2), kOld); }},
+        {10, 30, "from the left",
+         [&](const Picture& p) { return near(p.at(2, h / 2), kNew) && near(p.at(w - 2, h / 2), kOld); }},
         {11, 20, "shrink and grow: the new scene grown round two thirds across, the old one gone from the corners",
          [&](const Picture& p) { return near(p.at(w * 2 / 3, h / 2), kNew) && near(p.at(1, 1), kBlack); }},
         {12, 40, "page turn forward: the right uncovered, the left still under the page",
@@ -99,6 +111,7 @@ TEST_F(TransitionDrawingTest, HalfWayEachKindShowsWhatItsNameSays) {
         Director::getInstance()->reset();
         Picture p = after(c.kind, c.frames);
         EXPECT_TRUE(c.check(p)) << c.what;
-        if (!c.check(p)) p.valid() && std::rename(file("frame.png").c_str(), file("kind" + std::to_string(c.kind) + ".png").c_str());
+        if (!c.check(p))
+            p.valid() && std::rename(file("frame.png").c_str(), file("kind" + std::to_string(c.kind) + ".png").c_str());
     }
 }

@@ -30,7 +30,9 @@ public:
     }
     ~RecordingScene() override { ++scenesFreed; }
     void onEnter() override { record("onEnter"), Scene::onEnter(); }
-    void onEnterTransitionDidFinish() override { record("onEnterTransitionDidFinish"), Scene::onEnterTransitionDidFinish(); }
+    void onEnterTransitionDidFinish() override {
+        record("onEnterTransitionDidFinish"), Scene::onEnterTransitionDidFinish();
+    }
     void onExitTransitionDidStart() override { record("onExitTransitionDidStart"), Scene::onExitTransitionDidStart(); }
     void onExit() override { record("onExit"), Scene::onExit(); }
     void cleanup() override { record("cleanup"), Scene::cleanup(); }
@@ -68,8 +70,8 @@ protected:
 }  // namespace
 
 TEST_F(HandOverTest, EveryKindEndsAfterItsDurationWithHooksInOrderAndTheOldSceneFreed) {
-    const std::vector<std::string> expected = {
-        "old:onExitTransitionDidStart", "new:onEnter", "old:onExit", "old:cleanup", "new:onEnterTransitionDidFinish"};
+    const std::vector<std::string> expected = {"old:onExitTransitionDidStart", "new:onEnter", "old:onExit",
+                                               "old:cleanup", "new:onEnterTransitionDidFinish"};
     for (int kind = 0; kind < kTransitionKinds; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         director->reset();
@@ -131,8 +133,8 @@ TEST_F(HandOverTest, StoppedHalfWayBothScenesLeaveAndTouchesComeBack) {
     EXPECT_FALSE(director->getTouchDispatcher()->isDispatchEvents());
     hooks.clear();
     director->reset();
-    EXPECT_EQ(hooks, (std::vector<std::string>{"old:onExit", "old:cleanup", "new:onExitTransitionDidStart", "new:onExit",
-                                               "new:cleanup"}));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"old:onExit", "old:cleanup", "new:onExitTransitionDidStart",
+                                               "new:onExit", "new:cleanup"}));
     EXPECT_EQ(scenesFreed, 2);
     EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
 }

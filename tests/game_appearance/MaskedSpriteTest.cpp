@@ -66,7 +66,8 @@ private:
 };
 
 bool near(Rgba seen, Rgba expected) {
-    return std::abs(seen.r - expected.r) <= 3 && std::abs(seen.g - expected.g) <= 3 && std::abs(seen.b - expected.b) <= 3;
+    return std::abs(seen.r - expected.r) <= 3 && std::abs(seen.g - expected.g) <= 3 &&
+           std::abs(seen.b - expected.b) <= 3;
 }
 
 int times(int colour, double a, double b = 1) { return static_cast<int>(colour * a * b + 0.5); }
@@ -82,8 +83,12 @@ TEST_F(MaskedSpriteTest, ContentColourTimesMaskAlphaTimesContentAlpha) {
     // Mask columns of alpha 255, 128, 0, 255 (8 points each); content opaque in its top half and
     // of alpha 128 in its bottom half.
     const int maskAlpha[4] = {255, 128, 0, 255};
-    std::string mask = writeImage(dir + "/mask.png", 32, 16, [&](int x, int) { return Rgba{9, 9, 9, maskAlpha[x / 8]}; });
-    std::string content = writeImage(dir + "/content.png", 32, 16, [](int, int y) { return Rgba{200, 100, 40, y < 8 ? 255 : 128}; });
+    std::string mask = writeImage(dir + "/mask.png", 32, 16, [&](int x, int) {
+        return Rgba{9, 9, 9, maskAlpha[x / 8]};
+    });
+    std::string content = writeImage(dir + "/content.png", 32, 16, [](int, int y) {
+        return Rgba{200, 100, 40, y < 8 ? 255 : 128};
+    });
     engine::Sprite* hair = engine::Sprite::create(content);
     hair->setPosition(16, 8);
     MaskedSprite* masked = MaskedSprite::create(engine::Sprite::create(mask), hair);

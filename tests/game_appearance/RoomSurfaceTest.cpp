@@ -77,8 +77,8 @@ TEST_F(AppearanceTest, RoomButtonAndTitle) {
         const char* button;
         const char* title;
     } cases[] = {
-        {43, "ui/buttFridge.png", "ui/room_kitchen.png"}, {44, "ui/buttMedic.png", "ui/room_medic.png"},
-        {45, "ui/buttCloset.png", "ui/room_bed.png"},     {46, "ui/buttGames.png", "ui/room_family.png"},
+        {43, "ui/buttFridge.png", "ui/room_kitchen.png"},  {44, "ui/buttMedic.png", "ui/room_medic.png"},
+        {45, "ui/buttCloset.png", "ui/room_bed.png"},      {46, "ui/buttGames.png", "ui/room_family.png"},
         {47, "menu/items/shower.png", "ui/room_bath.png"}, {48, "ui/buttShop.png", "ui/room_bath.png"},
         {0, "ui/buttShop.png", "ui/room_bath.png"},
     };

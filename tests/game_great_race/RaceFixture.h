@@ -3,8 +3,8 @@
 // with fingers, tilts and the start of a run.
 
 #include "engine/input/Accelerometer.h"
-#include "game/record/RecordSlots.h"
 #include "game/games/great_race/sceneGame_6.h"
+#include "game/record/RecordSlots.h"
 #include "game_stage/StageFixture.h"
 
 #include <cstdlib>

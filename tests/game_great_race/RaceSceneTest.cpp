@@ -202,7 +202,8 @@ TEST_F(RaceTest, RoadPiecesAndLinesFollowOnAndLeaveTheLists) {
     seconds(8);
     int roads = 0;
     for (const auto& node : game->scrollList)
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(node.get()); sprite && sprite->imagePath() == "game_asset/7_bg.jpg")
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node.get());
+            sprite && sprite->imagePath() == "game_asset/7_bg.jpg")
             ++roads;
     // 8 s at 8 points a frame is 3840 points of road: pieces come and go, a few at a time.
     EXPECT_GE(roads, 2);
@@ -223,5 +224,7 @@ TEST_F(RaceTest, TrafficLeftFarAheadByAStandingCarIsDropped) {
     EXPECT_TRUE(game->obstacleList.empty());
     EXPECT_EQ(countTagged(game->scrollList, sceneGame_6::kTagCar), 0);
     EXPECT_EQ(countTagged(game->scrollList, sceneGame_6::kTagBike), 0);
-    for (const auto& car : cars) { EXPECT_EQ(car->getParent(), nullptr); }
+    for (const auto& car : cars) {
+        EXPECT_EQ(car->getParent(), nullptr);
+    }
 }

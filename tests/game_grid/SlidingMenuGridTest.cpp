@@ -60,9 +60,10 @@ TEST_F(GridTest, PageCountCountsAPartlyFilledLastPage) {
     struct Case {
         int items, cols, rows, pages;
     };
-    for (Case c : {Case{9, 4, 2, 2}, Case{8, 4, 2, 1}, Case{16, 4, 2, 2}, Case{0, 4, 2, 0}, Case{1, 3, 3, 1},
-                   Case{10, 3, 1, 4}})
-        EXPECT_EQ(grid(c.items, c.cols, c.rows)->getPageCount(), c.pages) << c.items << " in " << c.cols << "x" << c.rows;
+    for (Case c :
+         {Case{9, 4, 2, 2}, Case{8, 4, 2, 1}, Case{16, 4, 2, 2}, Case{0, 4, 2, 0}, Case{1, 3, 3, 1}, Case{10, 3, 1, 4}})
+        EXPECT_EQ(grid(c.items, c.cols, c.rows)->getPageCount(), c.pages)
+            << c.items << " in " << c.cols << "x" << c.rows;
 }
 
 TEST_F(GridTest, ItemsFillRowsThenPagesOneWindowApart) {

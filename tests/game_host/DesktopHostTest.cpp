@@ -37,7 +37,8 @@ protected:
         HostMethods::getInstance()->clear();
         install(false);
         // The composition root hands dropped files to the host.
-        engine::Application::setDropFileHook([](const std::string& path) { DesktopHost::getInstance()->dropFile(path); });
+        engine::Application::setDropFileHook(
+            [](const std::string& path) { DesktopHost::getInstance()->dropFile(path); });
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();

@@ -61,7 +61,7 @@ TEST_F(CountTest, TheTiersFollowTheFinalScore) {
         int tiers;
         int exp;
     };
-    const Case cases[] = {{0, 0, 1}, {1999, 0, 2}, {2000, 1, 2}, {3000, 2, 3}, {4000, 3, 4},
+    const Case cases[] = {{0, 0, 1},    {1999, 0, 2}, {2000, 1, 2}, {3000, 2, 3},  {4000, 3, 4},
                           {5499, 3, 5}, {5500, 4, 6}, {7000, 5, 7}, {10000, 6, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
@@ -71,7 +71,9 @@ TEST_F(CountTest, TheTiersFollowTheFinalScore) {
         started();
         game->score = c.score;
         game->timerEnd();
-        for (int t = 0; t < 6; ++t) { EXPECT_EQ(record()[16682 + t], t < c.tiers ? 1 : 0) << t; }
+        for (int t = 0; t < 6; ++t) {
+            EXPECT_EQ(record()[16682 + t], t < c.tiers ? 1 : 0) << t;
+        }
         EXPECT_EQ(record()[1], c.exp);
     }
 }

@@ -16,15 +16,15 @@ TEST_F(CountTest, KeysBuildTheNumberShownAndRead) {
         {"7", "7", 7, 1},
         {"05", "05", 5, 2},
         {"42D", "4", 4, 1},
-        {"4D", "0", 0, 0},             // one digit deleted: back to 0
-        {"D", "0", 0, 0},              // Delete on nothing only clears
+        {"4D", "0", 0, 0},  // one digit deleted: back to 0
+        {"D", "0", 0, 0},   // Delete on nothing only clears
         {"DD7", "7", 7, 1},
         {"123C", "0", 0, 0},
         {"123456789", "123456789", 123456789, 9},
         {"1234567890", "123456789", 123456789, 9},  // the tenth digit is refused
         {"99999999999", "999999999", 999999999, 9},
         {"1234567890D", "12345678", 12345678, 8},
-        {"1234567890C5", "5", 5, 1},   // Clear still works after a refused digit
+        {"1234567890C5", "5", 5, 1},  // Clear still works after a refused digit
     };
     started();
     for (const Case& c : cases) {
@@ -35,8 +35,7 @@ TEST_F(CountTest, KeysBuildTheNumberShownAndRead) {
         EXPECT_EQ(shown(), c.shown);
         EXPECT_EQ(game->inputValue(), c.value);
         EXPECT_EQ(game->digitCount, c.digitCount);
-        for (int i = c.digitCount; i < sceneGame_3::kDigitSlots; ++i)
-            EXPECT_EQ(game->digits[i], i == 0 ? 0 : -1) << i;
+        for (int i = c.digitCount; i < sceneGame_3::kDigitSlots; ++i) EXPECT_EQ(game->digits[i], i == 0 ? 0 : -1) << i;
     }
 }
 

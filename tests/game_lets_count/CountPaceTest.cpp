@@ -14,19 +14,21 @@ TEST_F(CountTest, BubblesShowTheirSumAndOnlyAddAndSubtractAtFirst) {
         const equation& e = *game->equations.back();
         SCOPED_TRACE(n);
         switch (e.operation) {
-            case 1: EXPECT_EQ(e.answer, e.topValue + e.bottomValue); break;
-            case 2:
-                EXPECT_EQ(e.answer, e.topValue - e.bottomValue);
-                EXPECT_GE(e.answer, 0);
-                break;
-            case 3: EXPECT_EQ(e.answer, e.topValue * e.bottomValue); break;
-            case 4:
-                ASSERT_GT(e.bottomValue, 0);
-                EXPECT_EQ(e.topValue, e.bottomValue * e.answer);
-                break;
-            default: ADD_FAILURE() << "operation " << e.operation;
+        case 1: EXPECT_EQ(e.answer, e.topValue + e.bottomValue); break;
+        case 2:
+            EXPECT_EQ(e.answer, e.topValue - e.bottomValue);
+            EXPECT_GE(e.answer, 0);
+            break;
+        case 3: EXPECT_EQ(e.answer, e.topValue * e.bottomValue); break;
+        case 4:
+            ASSERT_GT(e.bottomValue, 0);
+            EXPECT_EQ(e.topValue, e.bottomValue * e.answer);
+            break;
+        default: ADD_FAILURE() << "operation " << e.operation;
         }
-        if (n <= 12) { EXPECT_LE(e.operation, 2); }
+        if (n <= 12) {
+            EXPECT_LE(e.operation, 2);
+        }
         EXPECT_LE(game->mulRange.high, 12);
         EXPECT_LE(game->addRange.low, game->addRange.high - 1);
         EXPECT_EQ(e.topLabel->getString(), std::to_string(e.topValue));
@@ -44,8 +46,8 @@ TEST_F(CountTest, ThePaceGrowsWithEveryBubble) {
         float opHigh;
     };
     const Case cases[] = {
-        {1, 120, 11.99f, 2},  {2, 119, 11.98f, 2},  {11, 115, 11.89f, 2}, {12, 114, 11.88f, 4},
-        {100, 70, 11.0f, 4},  {1100, -430, 1.0f, 4}, {1500, -630, 1.0f, 4},  // the fall never gets shorter than 1 s
+        {1, 120, 11.99f, 2}, {2, 119, 11.98f, 2},   {11, 115, 11.89f, 2},  {12, 114, 11.88f, 4},
+        {100, 70, 11.0f, 4}, {1100, -430, 1.0f, 4}, {1500, -630, 1.0f, 4},  // the fall never gets shorter than 1 s
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bubbles);

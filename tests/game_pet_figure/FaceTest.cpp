@@ -311,7 +311,8 @@ TEST_F(PetFigureTest, HandsAndFeetSwingBackAndForth) {
         engine::Node* part;
         float first, second;
     };
-    const Swing swings[] = {{pet->shoeLeft, 6, -6}, {pet->shoeRight, -6, 6}, {pet->handRight, -5, 5}, {pet->handLeft, 5, -5}};
+    const Swing swings[] = {
+        {pet->shoeLeft, 6, -6}, {pet->shoeRight, -6, 6}, {pet->handRight, -5, 5}, {pet->handLeft, 5, -5}};
     advance(1.0f);
     for (const Swing& s : swings) EXPECT_NEAR(folded(s.part->getRotation()), s.first, 0.3f);
     advance(1.0f);

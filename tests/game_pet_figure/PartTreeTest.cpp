@@ -43,16 +43,11 @@ TEST_F(PetFigureTest, ConstructionBuildsTheFaceUnderHeadInItsOrder) {
     const Vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0};
     // In the order they are made; worn eyes 607..647 show "basic/eyes_1_1.png".
     const Placed face[] = {
-        {"basic/face.png", {0, 0}, 0, bottom, false},
-        {"basic/eyebrow.png", {-29, 90}, 60, centre, false},
-        {"basic/eyebrow.png", {29, 90}, 60, centre, true},
-        {"basic/eyes_1_0.png", {-31, 26}, 58, bottom, false},
-        {"basic/eyes_1_0.png", {31, 26}, 58, bottom, true},
-        {"basic/mouth_1.png", {0, 13}, 57, centre, false},
-        {"basic/blush.png", {-47, 25}, 55, centre, false},
-        {"basic/blush.png", {47, 25}, 55, centre, true},
-        {"basic/eyes_1_1.png", {-29, 24}, 59, bottom, false},
-        {"basic/eyes_1_1.png", {29, 24}, 59, bottom, true},
+        {"basic/face.png", {0, 0}, 0, bottom, false},         {"basic/eyebrow.png", {-29, 90}, 60, centre, false},
+        {"basic/eyebrow.png", {29, 90}, 60, centre, true},    {"basic/eyes_1_0.png", {-31, 26}, 58, bottom, false},
+        {"basic/eyes_1_0.png", {31, 26}, 58, bottom, true},   {"basic/mouth_1.png", {0, 13}, 57, centre, false},
+        {"basic/blush.png", {-47, 25}, 55, centre, false},    {"basic/blush.png", {47, 25}, 55, centre, true},
+        {"basic/eyes_1_1.png", {-29, 24}, 59, bottom, false}, {"basic/eyes_1_1.png", {29, 24}, 59, bottom, true},
     };
     // Children sort by z; arrival order decides among equals, so look them up by picture and place.
     std::vector<Node*> children = pet->head->getChildren();

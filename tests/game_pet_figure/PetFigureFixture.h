@@ -35,11 +35,11 @@ protected:
         record[recordSlot::wornHair] = 1210 + 5;  // style 11
         record[recordSlot::wornClothes] = 690;    // with hand style 2
         record[recordSlot::wornPants] = 731;
-        record[recordSlot::wornShoes] = 5132;     // style 10
-        record[recordSlot::wornHat] = 5933;       // style 10
-        record[recordSlot::wornGlasses] = 8334;   // style 10
-        record[recordSlot::wornTops] = 14336;     // style 10
-        record[recordSlot::wornShirt] = 10335;    // style 10
+        record[recordSlot::wornShoes] = 5132;    // style 10
+        record[recordSlot::wornHat] = 5933;      // style 10
+        record[recordSlot::wornGlasses] = 8334;  // style 10
+        record[recordSlot::wornTops] = 14336;    // style 10
+        record[recordSlot::wornShirt] = 10335;   // style 10
         record[recordSlot::wornEyes] = 620;
     }
 

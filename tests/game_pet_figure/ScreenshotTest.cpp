@@ -86,29 +86,32 @@ protected:
     static engine::Vec2 origin(int i, int columns) {
         int rows = columns == 1 ? 1 : 3;
         int w = kWidth / columns, h = kHeight / rows;
-        return {static_cast<float>(w * (i % columns) + w / 2), static_cast<float>(kHeight - h * (i / columns + 1) + (rows == 1 ? 70 : 20))};
+        return {static_cast<float>(w * (i % columns) + w / 2),
+                static_cast<float>(kHeight - h * (i / columns + 1) + (rows == 1 ? 70 : 20))};
     }
 };
 
 TEST_F(PetFigureShots, TheDressedFigureCoversItsOutline) {
     dressUp();
-    std::string path = sheet("dressed", 1, 1, 1.5f, [](int, pomelin* pet) { pet->lookWay(5); }, true);
+    std::string path = sheet(
+        "dressed", 1, 1, 1.5f, [](int, pomelin* pet) { pet->lookWay(5); }, true);
     Picture picture(path);
     ASSERT_TRUE(picture.valid());
     // Between the feet nothing; shoes, body, face and hat each cover their band above the origin.
     engine::Vec2 o = origin(0, 1);
     int x = static_cast<int>(o.x), y = static_cast<int>(o.y);
-    EXPECT_GT(picture.covered(x - 80, y + 20, 40, 40, kBackground), 800);   // left shoe
+    EXPECT_GT(picture.covered(x - 80, y + 20, 40, 40, kBackground), 800);    // left shoe
     EXPECT_GT(picture.covered(x - 30, y + 110, 60, 60, kBackground), 3000);  // body
     EXPECT_GT(picture.covered(x - 30, y + 250, 60, 60, kBackground), 3000);  // face
-    EXPECT_EQ(picture.covered(x - 60, y - 60, 120, 40, kBackground), 0);      // below the feet
+    EXPECT_EQ(picture.covered(x - 60, y - 60, 120, 40, kBackground), 0);     // below the feet
     EXPECT_EQ(picture.covered(x + 200, y + 100, 30, 100, kBackground), 0);   // beside the body
 }
 
 TEST_F(PetFigureShots, EachEyeStateChangesTheEyes) {
     dressUp();
     const int states[] = {1, 2, 3, 4, 5, 7, 6};
-    std::string path = sheet("eyes_1_2_3_4_5_7_6", 7, 3, 0.55f, [&](int i, pomelin* pet) { pet->funcChangeEyes(states[i]); });
+    std::string path =
+        sheet("eyes_1_2_3_4_5_7_6", 7, 3, 0.55f, [&](int i, pomelin* pet) { pet->funcChangeEyes(states[i]); });
     Picture picture(path);
     ASSERT_TRUE(picture.valid());
     // The eyes' band of the face, relative to the figure's origin: head at 127, eyes 24..80 in it.
@@ -125,8 +128,14 @@ TEST_F(PetFigureShots, EachEyeStateChangesTheEyes) {
         auto [px, py] = eyes(i, true);
         long left = picture.difference(lx, ly, ox, oy, 30, 30), right = picture.difference(rx, ry, px, py, 30, 30);
         bool leftChanges = states[i] != 3 && states[i] != 6, rightChanges = states[i] != 6;
-        if (leftChanges) EXPECT_GT(left, 20000); else EXPECT_LT(left, 2000);
-        if (rightChanges) EXPECT_GT(right, 20000); else EXPECT_LT(right, 2000);
+        if (leftChanges)
+            EXPECT_GT(left, 20000);
+        else
+            EXPECT_LT(left, 2000);
+        if (rightChanges)
+            EXPECT_GT(right, 20000);
+        else
+            EXPECT_LT(right, 2000);
     }
 }
 

@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,24 +57,21 @@ protected:
 
 }  // namespace
 
-TEST(RecordSingleton, ExistsOnce) {
-    EXPECT_EQ(qwerty::sharedQwerty(), qwerty::sharedQwerty());
-}
+TEST(RecordSingleton, ExistsOnce) { EXPECT_EQ(qwerty::sharedQwerty(), qwerty::sharedQwerty()); }
 
 TEST_F(RecordCreation, FirstStartMakesTheNewPlayersRecordAndSavesIt) {
     const int* r = start();
     const int expected[][2] = {
-        {0, 1},      {1, 0},      {2, 100},     {3, 500},    {4, 43},     {6, 100},    {7, 100},
-        {8, 100},    {9, 100},    {10, 10},     {11, 10},    {13, 0},     {15, 0},     {16, -900},
-        {28, -1},    {29, 204},   {30, -1},     {31, 16567}, {32, 260},   {43, 304},   {44, 308},
-        {45, 313},   {46, 305},   {47, 312},    {53, 354},   {57, 354},   {63, 456},   {64, 460},
-        {65, 465},   {66, 457},   {67, 464},    {73, 506},   {77, 506},   {83, 805},   {84, 648},
-        {85, 729},   {86, 4771},  {87, 16498},  {88, 5572},  {89, 7973},  {90, 13975}, {91, 9974},
-        {92, 607},   {108, 0},    {16376, 1},   {16377, 0},  {16965, 0},  {17016, -1}, {17022, 0},
+        {0, 1},     {1, 0},      {2, 100},    {3, 500},   {4, 43},     {6, 100},   {7, 100},  {8, 100},  {9, 100},
+        {10, 10},   {11, 10},    {13, 0},     {15, 0},    {16, -900},  {28, -1},   {29, 204}, {30, -1},  {31, 16567},
+        {32, 260},  {43, 304},   {44, 308},   {45, 313},  {46, 305},   {47, 312},  {53, 354}, {57, 354}, {63, 456},
+        {64, 460},  {65, 465},   {66, 457},   {67, 464},  {73, 506},   {77, 506},  {83, 805}, {84, 648}, {85, 729},
+        {86, 4771}, {87, 16498}, {88, 5572},  {89, 7973}, {90, 13975}, {91, 9974}, {92, 607}, {108, 0},  {16376, 1},
+        {16377, 0}, {16965, 0},  {17016, -1}, {17022, 0},
     };
     for (const auto& [k, v] : expected) EXPECT_EQ(r[k], v) << "entry " << k;
-    for (int id : {204, 260, 304, 305, 308, 312, 313, 354, 456, 457, 460, 464, 465, 506, 607, 648, 729,
-                   805, 4771, 5572, 7973, 9974, 13975, 16567, 16498, 17021})
+    for (int id : {204, 260, 304, 305, 308, 312,  313,  354,  456,  457,   460,   464,   465,
+                   506, 607, 648, 729, 805, 4771, 5572, 7973, 9974, 13975, 16567, 16498, 17021})
         EXPECT_EQ(r[id], 1) << "owned item " << id;
     EXPECT_GE(r[21], 1);
     EXPECT_LE(r[21], 4);
@@ -138,8 +135,11 @@ TEST_F(RecordCreation, BadSaveTextsLoadTheNewPlayersValuesWhereTheyGiveNoNumber)
         {"two fields", "5|7", {{0, 5}, {1, 7}}},
         {"separators only", "|||||||", {}},
         {"numbers among junk", "x|12|y|-|7", {{1, 12}, {4, 43}}},
-        {"all zeros", "0|0|0|0|0|0|0|0|0|0", {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 43}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}},
-        {"beyond every range", "-3|-1|0|-50|2147483647|0|101|-1|200|-2147483648",
+        {"all zeros",
+         "0|0|0|0|0|0|0|0|0|0",
+         {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 43}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}},
+        {"beyond every range",
+         "-3|-1|0|-50|2147483647|0|101|-1|200|-2147483648",
          {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 47}, {5, 0}, {6, 100}, {7, 0}, {8, 100}, {9, 0}}},
     };
     for (const Case& c : cases) {
@@ -163,14 +163,21 @@ TEST_F(RecordCreation, LoadedIdsOutsideTheirTablesTakeTheNewPlayersIds) {
         int loads;
     };
     const Case cases[] = {
-        {recordSlot::selectedMilk, 0, -1},         {recordSlot::selectedPotion, 170, -1},
-        {recordSlot::soapColour, INT_MIN, 204},    {recordSlot::lampColour, 16610, 16567},
-        {recordSlot::showerColour, 0, 260},        {recordSlot::wornHair, 769, 805},
-        {recordSlot::wornTops, -1, 13975},         {recordSlot::wallColour + 4, 354, 312},
-        {recordSlot::floorPattern, INT_MAX, 506},  {recordSlot::drinkPace, 9, 4},
-        {recordSlot::sleepState, -2, 0},           {recordSlot::tutorialStep, 7, 2},
+        {recordSlot::selectedMilk, 0, -1},
+        {recordSlot::selectedPotion, 170, -1},
+        {recordSlot::soapColour, INT_MIN, 204},
+        {recordSlot::lampColour, 16610, 16567},
+        {recordSlot::showerColour, 0, 260},
+        {recordSlot::wornHair, 769, 805},
+        {recordSlot::wornTops, -1, 13975},
+        {recordSlot::wallColour + 4, 354, 312},
+        {recordSlot::floorPattern, INT_MAX, 506},
+        {recordSlot::drinkPace, 9, 4},
+        {recordSlot::sleepState, -2, 0},
+        {recordSlot::tutorialStep, 7, 2},
         // Legal values load as they are.
-        {recordSlot::wornShoes, 4800, 4800},       {recordSlot::wallColour + 2, 350, 350},
+        {recordSlot::wornShoes, 4800, 4800},
+        {recordSlot::wallColour + 2, 350, 350},
         {recordSlot::floorColour + 1, 505, 505},
     };
     std::vector<int> saved(qwerty::kRecordSize, 0);
@@ -222,21 +229,23 @@ TEST_F(RecordCreation, ADamagedSaveIsKeptAsideAndTheLastGoodSaveComesBack) {
         };
     };
     const Case cases[] = {
-        {"bytes of the text changed", [](const std::string& file) {
-             ASSERT_GT(damageBytes(file, std::to_string(kMarker), "923456789"), 0);
-         }, Keeps::lastGood},
+        {"bytes of the text changed",
+         [](const std::string& file) { ASSERT_GT(damageBytes(file, std::to_string(kMarker), "923456789"), 0); },
+         Keeps::lastGood},
         {"the text under an integer type", set("saveData", 5), Keeps::lastGood},
         {"the check under an integer type", set("saveCheck", 5), Keeps::lastGood},
         {"an empty text", set("saveData", std::string()), Keeps::lastGood},
         {"the save flag as the text yes", set("thereSave", std::string("yes")), Keeps::latest},
         {"the save flag as false", set("thereSave", false), Keeps::latest},
-        {"the file is not a database", [](const std::string& file) {
-             ASSERT_EQ(damageBytes(file, "SQLite format 3", "garbage-garbage"), 1);
-         }, Keeps::lastGood},
-        {"no last good save kept", [](const std::string& file) {
+        {"the file is not a database",
+         [](const std::string& file) { ASSERT_EQ(damageBytes(file, "SQLite format 3", "garbage-garbage"), 1); },
+         Keeps::lastGood},
+        {"no last good save kept",
+         [](const std::string& file) {
              std::filesystem::remove(file + ".lastgood");
              ASSERT_GT(damageBytes(file, std::to_string(kMarker), "923456789"), 0);
-         }, Keeps::newPlayer},
+         },
+         Keeps::newPlayer},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -12,12 +12,12 @@ TEST_F(RecordTest, CreditedCoinsStayWithinZeroAndIntMax) {
         int before, credit, after;
     };
     const Case cases[] = {
-        {500, 50, 550},                // a plain reward
+        {500, 50, 550},               // a plain reward
         {INT_MAX - 10, 50, INT_MAX},  // saturates at the top instead of wrapping to a negative balance
         {INT_MAX, INT_MAX, INT_MAX},
-        {30, -50, 0},                  // a debit larger than the balance leaves none
+        {30, -50, 0},  // a debit larger than the balance leaves none
         {0, INT_MIN, 0},
-        {-20, 5, 0},                   // a damaged negative balance is mended by any credit
+        {-20, 5, 0},  // a damaged negative balance is mended by any credit
         {-20, 30, 10},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -19,12 +21,9 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
 
 /// Save number g > 0 holds g * 20000 + i in entry i (negative in odd entries), the transient slots
 /// aside, so one field tells the save and every other field must agree with it. Save 0 is the new
@@ -34,9 +33,7 @@ int savedValue(int save, int i) {
     return i % 2 ? -value : value;
 }
 
-int saveNumberOf(const int* record) {
-    return record[0] >= qwerty::kRecordSize ? record[0] / qwerty::kRecordSize : 0;
-}
+int saveNumberOf(const int* record) { return record[0] >= qwerty::kRecordSize ? record[0] / qwerty::kRecordSize : 0; }
 
 /// Starts (loading the last save or making a new record), then saves for ever; reports the number
 /// of each save on disk through the pipe, the start first.
@@ -53,8 +50,8 @@ int saveNumberOf(const int* record) {
 }
 
 struct OnDisk {
-    std::string fault;         // empty when the store holds one whole save, or none
-    std::optional<int> save;   // its number
+    std::string fault;        // empty when the store holds one whole save, or none
+    std::optional<int> save;  // its number
 };
 
 OnDisk readStore(const std::string& path) {

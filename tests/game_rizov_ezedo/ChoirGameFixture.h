@@ -3,11 +3,11 @@
 // seeds itself), the record of a fresh player, and fingers on the singers and the pause controls.
 
 #include "engine/director/Director.h"
-#include "game/record/RecordSlots.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/rizov_ezedo/choirRules.h"
 #include "game/games/rizov_ezedo/sceneGame_12.h"
+#include "game/record/RecordSlots.h"
 #include "game/stage/StageRandom.h"
 #include "support/HeadlessGameTest.h"
 
@@ -61,11 +61,11 @@ protected:
     /// A point inside each singer's region.
     static engine::Vec2 singerPoint(int singer) {
         switch (singer) {
-            case choirRules::petSinger: return {112, 505};
-            case choirRules::pigSinger: return {367, 505};
-            case choirRules::dogSinger: return {115, 200};
-            case choirRules::chickenSinger: return {365, 190};
-            default: return {240, 360};  // between the regions
+        case choirRules::petSinger: return {112, 505};
+        case choirRules::pigSinger: return {367, 505};
+        case choirRules::dogSinger: return {115, 200};
+        case choirRules::chickenSinger: return {365, 190};
+        default: return {240, 360};  // between the regions
         }
     }
     static void tapSinger(const kavro_stage& s, int singer) { tap(s, singerPoint(singer)); }
@@ -92,10 +92,10 @@ protected:
 
     static const char* soundOf(int singer) {
         switch (singer) {
-            case choirRules::petSinger: return "sound/sfxGrabItem_1.mp3";
-            case choirRules::pigSinger: return "sound/sfxBabi.mp3";
-            case choirRules::dogSinger: return "sound/sfxAnjing.mp3";
-            default: return "sound/sfxAyam.mp3";
+        case choirRules::petSinger: return "sound/sfxGrabItem_1.mp3";
+        case choirRules::pigSinger: return "sound/sfxBabi.mp3";
+        case choirRules::dogSinger: return "sound/sfxAnjing.mp3";
+        default: return "sound/sfxAyam.mp3";
         }
     }
     static int singerSounds() {

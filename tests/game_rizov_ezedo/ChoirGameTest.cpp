@@ -28,7 +28,8 @@ bool showsLabel(const engine::Node* parent, const std::string& text) {
 int notesShown(const engine::Node* screen) {
     int n = 0;
     for (const engine::Node* child : screen->getChildren())
-        if (auto* s = dynamic_cast<const engine::Sprite*>(child); s && s->imagePath().rfind("game_asset/choir_not", 0) == 0)
+        if (auto* s = dynamic_cast<const engine::Sprite*>(child);
+            s && s->imagePath().rfind("game_asset/choir_not", 0) == 0)
             ++n;
     return n;
 }
@@ -58,7 +59,9 @@ TEST_F(ChoirGameTest, SetUpPlacesTheChoirAndWaitsForTheStart) {
     EXPECT_EQ(game->dogOpenMouth, nullptr);
     ASSERT_NE(game->gameScreen->getChildByTag(sceneGame_12::kCloudTag), nullptr);
     EXPECT_LT(game->gameScreen->getChildByTag(sceneGame_12::kCloudTag)->getPositionX(), 0);
-    for (int s = 1; s <= 4; ++s) { EXPECT_TRUE(game->singerReady[s]); }
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_TRUE(game->singerReady[s]);
+    }
 
     // Under the instruction nothing sings, and no playback starts by itself.
     for (int s = 1; s <= 4; ++s) tapSinger(*game, s);
@@ -111,7 +114,9 @@ TEST_F(ChoirGameTest, EachRoundAddsOneSingerAndKeepsTheRest) {
     std::vector<int> before;
     for (int round = 1; round <= 4; ++round) {
         ASSERT_EQ(game->choirLength, round);
-        for (std::size_t i = 1; i < before.size(); ++i) { EXPECT_EQ(game->choirSequence[i], before[i]); }
+        for (std::size_t i = 1; i < before.size(); ++i) {
+            EXPECT_EQ(game->choirSequence[i], before[i]);
+        }
         before = game->choirSequence;
         const int sung = singerSounds();
         ASSERT_TRUE(waitForTurn(*game));
@@ -196,9 +201,9 @@ TEST_F(ChoirGameTest, ScoreSevenEarnsTheFirstTierAndItsExperience) {
     EXPECT_EQ(record()[kBest], 7);
     EXPECT_EQ(record()[kFirstTier], 1);
     EXPECT_EQ(record()[kFirstTier + 1], 0);
-    EXPECT_EQ(record()[recordSlot::playerExp], 2);         // int(7 / 18 x 6)
-    EXPECT_EQ(record()[recordSlot::coins], 5);       // int(7 x 0.8)
-    seconds(1.1f);                        // the popup pays the tier
+    EXPECT_EQ(record()[recordSlot::playerExp], 2);  // int(7 / 18 x 6)
+    EXPECT_EQ(record()[recordSlot::coins], 5);      // int(7 x 0.8)
+    seconds(1.1f);                                  // the popup pays the tier
     EXPECT_EQ(record()[kFirstTier], 2);
     EXPECT_EQ(record()[recordSlot::coins], 5 + 50);
 }
@@ -216,24 +221,24 @@ TEST_F(ChoirGameTest, EverySingerSingsWithItsPoseAndIsReadyAgainHalfASecondLater
         EXPECT_EQ(soundCount(soundOf(s)), 1);  // no second song in the pose
         frames(8);
         switch (s) {
-            case petSinger:
-                EXPECT_EQ(game->petFigure->mouthState, 2);
-                EXPECT_FLOAT_EQ(game->petFigure->head->getPositionY(), headRest + 6);
-                break;
-            case pigSinger:
-                EXPECT_EQ(image(game->pigEyes), "game_asset/choir_mata-babi2.png");
-                EXPECT_FLOAT_EQ(game->pigHead->getScaleY(), 1.07f);
-                break;
-            case dogSinger:
-                ASSERT_NE(game->dogOpenMouth, nullptr);
-                EXPECT_EQ(image(game->dogOpenMouth), "game_asset/choir_anjing-mulut3.png");
-                EXPECT_EQ(game->dogMouth->getOpacity(), 0);
-                EXPECT_FLOAT_EQ(game->dogHead->getPositionY(), 188);
-                break;
-            case chickenSinger:
-                EXPECT_EQ(image(game->chickenMouth), "game_asset/choir_mulutayam2.png");
-                EXPECT_FLOAT_EQ(game->chickenHead->getScaleY(), 1.06f);
-                break;
+        case petSinger:
+            EXPECT_EQ(game->petFigure->mouthState, 2);
+            EXPECT_FLOAT_EQ(game->petFigure->head->getPositionY(), headRest + 6);
+            break;
+        case pigSinger:
+            EXPECT_EQ(image(game->pigEyes), "game_asset/choir_mata-babi2.png");
+            EXPECT_FLOAT_EQ(game->pigHead->getScaleY(), 1.07f);
+            break;
+        case dogSinger:
+            ASSERT_NE(game->dogOpenMouth, nullptr);
+            EXPECT_EQ(image(game->dogOpenMouth), "game_asset/choir_anjing-mulut3.png");
+            EXPECT_EQ(game->dogMouth->getOpacity(), 0);
+            EXPECT_FLOAT_EQ(game->dogHead->getPositionY(), 188);
+            break;
+        case chickenSinger:
+            EXPECT_EQ(image(game->chickenMouth), "game_asset/choir_mulutayam2.png");
+            EXPECT_FLOAT_EQ(game->chickenHead->getScaleY(), 1.06f);
+            break;
         }
         seconds(0.45f);
         EXPECT_TRUE(game->singerReady[s]);
@@ -257,9 +262,9 @@ TEST_F(ChoirGameTest, APauseInAnyPhaseResumesIntoThatPhaseWhicheverWayItEnds) {
         Phase phase;
         Way pause, resume;
     } cases[] = {
-        {Phase::playback, Way::button, Way::button},   {Phase::playback, Way::button, Way::backKey},
-        {Phase::playback, Way::backKey, Way::backKey}, {Phase::turn, Way::button, Way::backKey},
-        {Phase::turn, Way::backKey, Way::button},      {Phase::beforeEnd, Way::button, Way::backKey},
+        {Phase::playback, Way::button, Way::button},    {Phase::playback, Way::button, Way::backKey},
+        {Phase::playback, Way::backKey, Way::backKey},  {Phase::turn, Way::button, Way::backKey},
+        {Phase::turn, Way::backKey, Way::button},       {Phase::beforeEnd, Way::button, Way::backKey},
         {Phase::beforeEnd, Way::backKey, Way::backKey},
     };
     for (const auto& c : cases) {
@@ -292,26 +297,26 @@ TEST_F(ChoirGameTest, APauseInAnyPhaseResumesIntoThatPhaseWhicheverWayItEnds) {
         c.resume == Way::button ? pressResume(*game) : backKey();
         EXPECT_EQ(game->gameRunning, runningBefore);
         switch (c.phase) {
-            case Phase::playback: {
-                // Taps during the rest of the playback are still not the player's.
-                tapSinger(*game, otherSinger(game->choirSequence[1]));
-                EXPECT_FALSE(game->gameEnded);
-                ASSERT_TRUE(waitForTurn(*game));
-                repeatSequence(*game);
-                EXPECT_EQ(game->score, 2);
-                break;
-            }
-            case Phase::turn:
-                repeatSequence(*game);
-                EXPECT_EQ(game->score, 2);
-                break;
-            case Phase::beforeEnd:
-                tapSinger(*game, game->choirSequence[1]);
-                EXPECT_EQ(singerSounds(), sung);
-                seconds(1.1f);
-                EXPECT_TRUE(game->gameEnded);
-                EXPECT_EQ(game->score, 1);
-                break;
+        case Phase::playback: {
+            // Taps during the rest of the playback are still not the player's.
+            tapSinger(*game, otherSinger(game->choirSequence[1]));
+            EXPECT_FALSE(game->gameEnded);
+            ASSERT_TRUE(waitForTurn(*game));
+            repeatSequence(*game);
+            EXPECT_EQ(game->score, 2);
+            break;
+        }
+        case Phase::turn:
+            repeatSequence(*game);
+            EXPECT_EQ(game->score, 2);
+            break;
+        case Phase::beforeEnd:
+            tapSinger(*game, game->choirSequence[1]);
+            EXPECT_EQ(singerSounds(), sung);
+            seconds(1.1f);
+            EXPECT_TRUE(game->gameEnded);
+            EXPECT_EQ(game->score, 1);
+            break;
         }
     }
 }

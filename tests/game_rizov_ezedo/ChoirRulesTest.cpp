@@ -16,14 +16,16 @@ TEST(ChoirRules, APointPicksTheSingerWhoseRegionHoldsIt) {
         int singer;
     };
     const Case cases[] = {
-        {23, 380, petSinger},    {202, 630, petSinger},   {22, 500, noSinger},      {203, 500, noSinger},
-        {100, 379, noSinger},    {100, 631, noSinger},    {278, 380, pigSinger},    {457, 630, pigSinger},
-        {277, 500, noSinger},    {458, 500, noSinger},    {25, 61, dogSinger},      {205, 348, dogSinger},
-        {24, 200, noSinger},     {100, 60, noSinger},     {100, 349, noSinger},     {278, 65, chickenSinger},
-        {452, 323, chickenSinger}, {453, 200, noSinger},  {300, 64, noSinger},      {300, 324, noSinger},
-        {240, 360, noSinger},    {40.5f, 758.5f, noSinger},  // the pause button
+        {23, 380, petSinger},      {202, 630, petSinger},     {22, 500, noSinger},   {203, 500, noSinger},
+        {100, 379, noSinger},      {100, 631, noSinger},      {278, 380, pigSinger}, {457, 630, pigSinger},
+        {277, 500, noSinger},      {458, 500, noSinger},      {25, 61, dogSinger},   {205, 348, dogSinger},
+        {24, 200, noSinger},       {100, 60, noSinger},       {100, 349, noSinger},  {278, 65, chickenSinger},
+        {452, 323, chickenSinger}, {453, 200, noSinger},      {300, 64, noSinger},   {300, 324, noSinger},
+        {240, 360, noSinger},      {40.5f, 758.5f, noSinger},  // the pause button
     };
-    for (const Case& c : cases) { EXPECT_EQ(singerAt({c.x, c.y}), c.singer) << c.x << ", " << c.y; }
+    for (const Case& c : cases) {
+        EXPECT_EQ(singerAt({c.x, c.y}), c.singer) << c.x << ", " << c.y;
+    }
 }
 
 TEST(ChoirRules, EachSingerHasItsLogNameAndNotePlace) {
@@ -32,12 +34,8 @@ TEST(ChoirRules, EachSingerHasItsLogNameAndNotePlace) {
         const char* name;
         engine::Vec2 note;
     } cases[] = {
-        {petSinger, "pomelin", {185, 642}},
-        {pigSinger, "babi", {433, 620}},
-        {dogSinger, "anjing", {185, 306}},
-        {chickenSinger, "ayam", {426, 291}},
-        {noSinger, "", {0, 0}},
-        {5, "", {0, 0}},
+        {petSinger, "pomelin", {185, 642}},  {pigSinger, "babi", {433, 620}}, {dogSinger, "anjing", {185, 306}},
+        {chickenSinger, "ayam", {426, 291}}, {noSinger, "", {0, 0}},          {5, "", {0, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(singerName(c.singer), c.name) << c.singer;
@@ -52,13 +50,10 @@ TEST(ChoirRules, ATapIsJudgedAgainstThePositionThePlayerMustTap) {
         int singer;
         tapVerdict verdict;
     } cases[] = {
-        {1, 2, tapVerdict::next},
-        {2, 2, tapVerdict::next},           // the same singer twice in a row
-        {3, 4, tapVerdict::roundComplete},
-        {3, 2, tapVerdict::wrong},          // right so far, wrong at the last
-        {1, 4, tapVerdict::wrong},
-        {0, 0, tapVerdict::wrong},          // position 0 holds no singer
-        {4, 4, tapVerdict::wrong},          // past the end
+        {1, 2, tapVerdict::next},          {2, 2, tapVerdict::next},   // the same singer twice in a row
+        {3, 4, tapVerdict::roundComplete}, {3, 2, tapVerdict::wrong},  // right so far, wrong at the last
+        {1, 4, tapVerdict::wrong},         {0, 0, tapVerdict::wrong},  // position 0 holds no singer
+        {4, 4, tapVerdict::wrong},                                     // past the end
     };
     for (const auto& c : cases)
         EXPECT_EQ(judgeTap(sequence, c.inputIndex, 3, c.singer), c.verdict) << c.inputIndex << " " << c.singer;

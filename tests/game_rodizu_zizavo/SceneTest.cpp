@@ -97,7 +97,7 @@ TEST_F(BoardTest, TheLockedBoardEndsTheGameOnTheNextTouchOnce) {
     EXPECT_EQ(record()[kBest], finalScore);
     EXPECT_EQ(record()[3], 100 + static_cast<int>(finalScore * 0.004f));
     for (int id = 16664; id <= 16669; ++id) EXPECT_EQ(record()[id], 1) << id;  // 24576 reaches all six
-    EXPECT_EQ(record()[1], 18);  // trunc(24576 / 8192 * 6)
+    EXPECT_EQ(record()[1], 18);                                                // trunc(24576 / 8192 * 6)
     EXPECT_EQ(record()[9], 100);
 
     // The end screen's buttons and more touches pay nothing again.
@@ -114,7 +114,9 @@ TEST_F(BoardTest, TheLockedBoardEndsTheGameOnTheNextTouchOnce) {
         tapAt(*game, {240, 252});
     }
     EXPECT_EQ(shown, 6);
-    for (int id = 16664; id <= 16669; ++id) { EXPECT_EQ(record()[id], 2) << id; }
+    for (int id = 16664; id <= 16669; ++id) {
+        EXPECT_EQ(record()[id], 2) << id;
+    }
 }
 
 TEST_F(BoardTest, AStartTileFreeBoardStartsFromTheInstructionScreen) {

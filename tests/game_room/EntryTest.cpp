@@ -81,7 +81,8 @@ TEST_F(TopBar, CoversHideWhatIsMissingAndTheLabelsShowCoinsAndLevel) {
     EXPECT_FLOAT_EQ(room->topBar().getBarCover(1)->textureRect().size.height, 21.5f);
     EXPECT_FLOAT_EQ(room->topBar().getBarCover(2)->textureRect().size.height, 43);
     EXPECT_EQ(room->topBar().getBarCover(1)->getAnchorPoint(), engine::Vec2(0.5f, 1));
-    EXPECT_FLOAT_EQ(room->topBar().getLevelCover()->textureRect().size.height, 0) << "never a rectangle of negative height";
+    EXPECT_FLOAT_EQ(room->topBar().getLevelCover()->textureRect().size.height, 0)
+        << "never a rectangle of negative height";
     EXPECT_EQ(text(room->topBar().getCoinLabel()), "1,234,567");
     EXPECT_EQ(text(room->topBar().getLevelLabel()), "12");
 }

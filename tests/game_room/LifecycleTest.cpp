@@ -3,8 +3,8 @@
 
 #include "RoomFixture.h"
 
-#include "game/app/GameApp.h"
 #include "engine/nodes/Scene.h"
+#include "game/app/GameApp.h"
 
 namespace room_test {
 namespace {
@@ -12,7 +12,8 @@ namespace {
 using Lifecycle = RoomTest;
 
 TEST_F(Lifecycle, TheMinuteRefreshCatchesUpWithTheHostClock) {
-    record()[recordSlot::needFood] = record()[recordSlot::needEnergy] = record()[recordSlot::needHealth] = record()[recordSlot::needFun] = 100;
+    record()[recordSlot::needFood] = record()[recordSlot::needEnergy] = record()[recordSlot::needHealth] =
+        record()[recordSlot::needFun] = 100;
     ASSERT_NE(openRoom(), nullptr);
     const float coverBefore = room->topBar().getBarCover(0)->textureRect().size.height;
     hostMinute += 600;

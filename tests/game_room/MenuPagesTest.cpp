@@ -56,21 +56,21 @@ TEST_F(MenuPages, TheTableGivesEachPageItsTitleBackPageAndElements) {
         int elements;
     };
     const Case cases[] = {
-        {0, false, "FRIDGE", -1, 3},                 // two milks and the shop tile
-        {2, false, "CLOSET", -1, 9},                 // nine category tiles
+        {0, false, "FRIDGE", -1, 3},  // two milks and the shop tile
+        {2, false, "CLOSET", -1, 9},  // nine category tiles
         {3, false, "GAMES", -1, 12},
-        {4, false, "MEDICINE", -1, 1},               // no potion: the shop tile only
-        {5, false, "HAIR", 2, 1},                    // only style 1 has an owned colour
-        {252, true, "HAIR SHOP", 263, 33},           // every style
-        {6, false, "HAIR 1", 5, 2},                  // the two owned colours
-        {6, true, "HAIR 1 SHOP", 252, 38},           // 40 less the two owned
-        {57, false, "PANTS", 2, 2},                  // remove tile and one owned colour
+        {4, false, "MEDICINE", -1, 1},      // no potion: the shop tile only
+        {5, false, "HAIR", 2, 1},           // only style 1 has an owned colour
+        {252, true, "HAIR SHOP", 263, 33},  // every style
+        {6, false, "HAIR 1", 5, 2},         // the two owned colours
+        {6, true, "HAIR 1 SHOP", 252, 38},  // 40 less the two owned
+        {57, false, "PANTS", 2, 2},         // remove tile and one owned colour
         {254, true, "PANTS SHOP", 263, 39},
-        {241, true, "WALL COLOR SHOP", 264, 12 - 5}, // five wall colours owned at creation
-        {242, false, "WALL PATTERN", 240, 1},        // the remove tile
+        {241, true, "WALL COLOR SHOP", 264, 12 - 5},  // five wall colours owned at creation
+        {242, false, "WALL PATTERN", 240, 1},         // the remove tile
         {251, true, "SHOP", -1, 8},
         {263, true, "WARDROBE", 251, 9},
-        {265, true, "FOOD SHOP", 251, 8},            // one buy button a row
+        {265, true, "FOOD SHOP", 251, 8},  // one buy button a row
         {266, true, "MEDICINE SHOP", 251, 5},
         {271, false, "ACHIEVEMENTS", 313, 6},
         {275, false, "ACHIEVEMENTS DRINK", 271, 0},
@@ -248,7 +248,7 @@ TEST_F(MenuPages, TheInfoPageFromTheTopBarKeepsTheLastDecoratingPage) {
     room->keyBackClicked();
     tap({435, 681});  // the wallpaper button: the decorate page
     for (int i = 0; i < 8; ++i) director()->stepFrame();
-    tap({90, 562});   // wall colours
+    tap({90, 562});  // wall colours
     EXPECT_EQ(room->menus().current(), 241);
     // Closing forgets it; the top bar's info page does not set it either.
     room->keyBackClicked();

@@ -15,8 +15,8 @@ TEST_F(Monkey, RandomFingersInEveryRoomKeepTheRoomWholeAndTheNeedsInRange) {
     std::mt19937 random(20261222);
     std::uniform_real_distribution<float> x(0, 480), y(0, 800);
     std::uniform_int_distribution<int> moves(0, 14), pause(0, 20), percent(0, 99);
-    const int rooms[] = {HelloWorld::kKitchen, HelloWorld::kMedicRoom, HelloWorld::kBedroom,
-                         HelloWorld::kFamilyRoom, HelloWorld::kBathroom};
+    const int rooms[] = {HelloWorld::kKitchen, HelloWorld::kMedicRoom, HelloWorld::kBedroom, HelloWorld::kFamilyRoom,
+                         HelloWorld::kBathroom};
     std::size_t effects = 0;
     for (int shownRoom : rooms) {
         settle();

@@ -58,8 +58,8 @@ TEST_F(OpaqueDrawing, EveryRoomLooksTheSameAsDrawnAllBlended) {
         int id;
         const char* name;
     };
-    for (const Room& shot : {Room{43, "kitchen"}, Room{44, "medic"}, Room{45, "bedroom"}, Room{46, "family"},
-                             Room{47, "bathroom"}}) {
+    for (const Room& shot :
+         {Room{43, "kitchen"}, Room{44, "medic"}, Room{45, "bedroom"}, Room{46, "family"}, Room{47, "bathroom"}}) {
         record()[recordSlot::currentRoom] = shot.id;
         ASSERT_NE(openRoom(), nullptr);
         seconds(3);  // past the entry animations: the steady frame
@@ -71,7 +71,8 @@ TEST_F(OpaqueDrawing, EveryRoomLooksTheSameAsDrawnAllBlended) {
         ASSERT_TRUE(blended.valid() && fast.valid());
         EXPECT_EQ(differing(blended, fast), 0) << shot.name;
         EXPECT_EQ(middle.unblendedDrawCalls, before.unblendedDrawCalls) << shot.name;
-        EXPECT_GT(after.unblendedDrawCalls, middle.unblendedDrawCalls) << shot.name << ": the walls and floor go unblended";
+        EXPECT_GT(after.unblendedDrawCalls, middle.unblendedDrawCalls)
+            << shot.name << ": the walls and floor go unblended";
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "RoomFixture.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "game/services/Kavro.h"
 #include "game/services/NativeCallbacks.h"
 #include "game/services/PhotoFiles.h"
@@ -41,7 +41,8 @@ protected:
         HostMethods& host = *HostMethods::getInstance();
         for (const char* method : {"createDir", "failedShot"})
             host.addVoid(method, [this, method] { hostCalls.push_back(method); });
-        host.addVoidString("shareImage", [this](const std::string& name) { hostCalls.push_back("shareImage " + name); });
+        host.addVoidString("shareImage",
+                           [this](const std::string& name) { hostCalls.push_back("shareImage " + name); });
         roomHooks().timerRefreshRoom = [] {
             if (thisScene) thisScene->timerRefreshRoom();
         };
@@ -53,7 +54,8 @@ protected:
     }
     void TearDown() override {
         photoFiles::finishWrites();
-        for (const char* method : {"createDir", "failedShot"}) HostMethods::getInstance()->remove(method, HostMethods::kVoid);
+        for (const char* method : {"createDir", "failedShot"})
+            HostMethods::getInstance()->remove(method, HostMethods::kVoid);
         HostMethods::getInstance()->remove("shareImage", HostMethods::kVoidString);
         roomHooks().timerRefreshRoom = nullptr;
         RoomTest::TearDown();
@@ -99,9 +101,9 @@ protected:
 
 TEST_F(Photos, TheCaptureIsTheRoomAndThePetWithoutThePage) {
     // What the photo must show: the room as it is with the buttons, title and bullets out of sight.
-    std::vector<engine::Node*> covering = {room->roomButton,  room->bottomItem, room->shopButton,
-                                           room->cameraButton, room->leftArrow,  room->rightArrow,
-                                           room->wallpaperButton, room->roomDecor().getParts().roomNameSprite};
+    std::vector<engine::Node*> covering = {
+        room->roomButton, room->bottomItem, room->shopButton,      room->cameraButton,
+        room->leftArrow,  room->rightArrow, room->wallpaperButton, room->roomDecor().getParts().roomNameSprite};
     for (const auto& bullet : room->pageBullets) covering.push_back(bullet);
     room->petFace().getParts().faceNode->setVisible(false);  // the eyes blink on their own: no face in either
     for (engine::Node* node : covering) node->setVisible(false);
@@ -120,7 +122,8 @@ TEST_F(Photos, TheCaptureIsTheRoomAndThePetWithoutThePage) {
     EXPECT_EQ(shot.height(), static_cast<int>(std::lround(0.7 * h)));
     // The photo's top left is the window's point (0.025 w, 0.8 h) counted from the bottom left;
     // every point of it is what the window showed there (not the page, its title or close button).
-    const int left = static_cast<int>(std::lround(0.025 * w)), top = shot.height() + static_cast<int>(std::lround(0.1 * h));
+    const int left = static_cast<int>(std::lround(0.025 * w)),
+              top = shot.height() + static_cast<int>(std::lround(0.1 * h));
     int points = 0, differing = 0;
     for (int y = top - shot.height() + 3; y < top - 1; y += 7) {
         for (int x = left + 2; x < left + shot.width() - 1; x += 7) {

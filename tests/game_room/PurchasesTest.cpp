@@ -143,8 +143,8 @@ TEST_F(Purchases, TheShortfallMessageColoursUpToFourDigitsRed) {
         int red;
     };
     const Case cases[] = {
-        {1, 730, "69", 2},            // pants at 70
-        {100, 16560, "100", 3},       // a lamp colour at 200
+        {1, 730, "69", 2},       // pants at 70
+        {100, 16560, "100", 3},  // a lamp colour at 200
         {100, recordSlot::photoItem, "1900", 4},
         {-10345, recordSlot::photoItem, "12345", 4},  // a damaged balance
     };
@@ -204,8 +204,12 @@ TEST_F(Purchases, TheListShopsSellOneMoreAndSelectIt) {
 TEST_F(Purchases, ACoinPackIsAskedOfTheHostAndItsConfirmationCreditsAndShowsIt) {
     // The hooks the composition root gives the host's callbacks.
     const RoomHooks saved = roomHooks();
-    roomHooks().showDonePurchase = [](int pack) { if (thisScene) thisScene->showDonePurchase(pack); };
-    roomHooks().editUI = [] { if (thisScene) thisScene->editUI(); };
+    roomHooks().showDonePurchase = [](int pack) {
+        if (thisScene) thisScene->showDonePurchase(pack);
+    };
+    roomHooks().editUI = [] {
+        if (thisScene) thisScene->editUI();
+    };
     record()[recordSlot::coins] = 10;
     ASSERT_NE(openRoom(), nullptr);
     room->menus().setShopMode(true);

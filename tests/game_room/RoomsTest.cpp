@@ -8,8 +8,8 @@
 #include "game/services/Kavro.h"
 
 #include <SDL.h>
-#include <climits>
 #include <SDL_image.h>
+#include <climits>
 
 namespace room_test {
 namespace {
@@ -58,8 +58,8 @@ TEST_F(Rooms, ExtremeColoursAndRoomsOfADamagedRecordAreSafeArithmetic) {
         int to;
     };
     const Step steps[] = {
-        {INT_MAX, false, 43}, {INT_MAX, true, 47}, {INT_MIN, false, 43}, {INT_MIN, true, 47},
-        {42, false, 43},      {48, true, 47},
+        {INT_MAX, false, 43}, {INT_MAX, true, 47}, {INT_MIN, false, 43},
+        {INT_MIN, true, 47},  {42, false, 43},     {48, true, 47},
     };
     for (const Step& step : steps) {
         record()[recordSlot::currentRoom] = HelloWorld::kKitchen;
@@ -71,8 +71,8 @@ TEST_F(Rooms, ExtremeColoursAndRoomsOfADamagedRecordAreSafeArithmetic) {
 }
 
 TEST_F(Rooms, EveryRoomOffersItsBottomItem) {
-    record()[105] = 3;     // chocolate milk
-    record()[173] = 2;     // a potion
+    record()[105] = 3;  // chocolate milk
+    record()[173] = 2;  // a potion
     struct Case {
         int room;
         bool visible;

@@ -87,8 +87,8 @@ TEST_F(RoomPictures, EveryRoomShowsTheDressedPet) {
         int room;
         const char* name;
     };
-    for (const Shot& shot : {Shot{43, "kitchen"}, Shot{44, "medic"}, Shot{45, "bedroom"}, Shot{46, "family"},
-                             Shot{47, "bathroom"}}) {
+    for (const Shot& shot :
+         {Shot{43, "kitchen"}, Shot{44, "medic"}, Shot{45, "bedroom"}, Shot{46, "family"}, Shot{47, "bathroom"}}) {
         r[recordSlot::currentRoom] = shot.room;
         ASSERT_NE(openRoom(), nullptr);
         seconds(0.5f);  // titles and bullets have faded in

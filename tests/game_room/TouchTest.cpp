@@ -87,12 +87,12 @@ TEST_F(Touches, HoldingTheShowerHeadRunsTheShowerAndOpensNothing) {
     down(head);
     EXPECT_TRUE(room->dragGesture().isDragging());
     const auto& calls = engine::AudioEngine::getInstance()->calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) {
-        return c.file == "sound/sfxShower.mp3" && c.loop;
-    }));
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const engine::AudioCall& c) { return c.file == "sound/sfxShower.mp3" && c.loop; }));
     frames(3);
     up(head);
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.call == "stopEffect"; }));
+    EXPECT_TRUE(
+        std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.call == "stopEffect"; }));
     EXPECT_FALSE(room->overlayMode);
 }
 
@@ -105,7 +105,8 @@ TEST_F(Touches, ATouchTheSystemCancelsUsesNothingAndStopsTheShower) {
     frames(2);
     director()->getTouchDispatcher()->cancelAllTouches();
     const auto& calls = engine::AudioEngine::getInstance()->calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.call == "stopEffect"; }));
+    EXPECT_TRUE(
+        std::any_of(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.call == "stopEffect"; }));
     EXPECT_FALSE(room->isScheduled("loopShower"));
 
     settle();

@@ -40,9 +40,8 @@ TEST_F(Lamp, ATiredPetSleepsInTheDarkAndWakesWithTheLight) {
     EXPECT_EQ(record()[recordSlot::sleepState], 0);
     EXPECT_EQ(stageChild(kTagDarkness), nullptr);
     const auto& calls = engine::AudioEngine::getInstance()->calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& c) {
-        return c.call == "stopEffect" && c.id == sleepSound;
-    }));
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [&](const engine::AudioCall& c) { return c.call == "stopEffect" && c.id == sleepSound; }));
     seconds(4.5f);  // the last zz has drifted away and no new one comes
     EXPECT_EQ(spritesShowing(room->stage, "basic/zz.png"), 0);
     EXPECT_EQ(room->shade->getOpacity(), shadeBefore);
@@ -82,7 +81,7 @@ TEST_F(MinuteRefresh, TheNeedsFollowTheHostClockEachMinute) {
     hostMinute += 600;  // ten hours pass outside the room
     seconds(59);
     EXPECT_EQ(record()[recordSlot::needFun], 80);  // nothing before the minute is up
-    seconds(2.1f);                  // the refresh, then its 1 s delay
+    seconds(2.1f);                                 // the refresh, then its 1 s delay
     EXPECT_EQ(record()[recordSlot::lastSeenMinute], hostMinute);
     EXPECT_EQ(record()[recordSlot::needFood], 62);
     EXPECT_EQ(record()[recordSlot::needEnergy], 20);

@@ -52,7 +52,8 @@ TEST_F(FaceTest, EachLayerHangsWhereItBelongs) {
     EXPECT_EQ(room->leftShoe->getAnchorPoint(), engine::Vec2(0.75f, 0.25f));
     EXPECT_EQ(room->rightShoe->getAnchorPoint(), engine::Vec2(0.25f, 0.25f));
     // The right-hand parts are mirrored together with their overlays.
-    for (engine::Sprite* right : {room->rightHand.get(), room->rightShoe.get(), room->petFace().getParts().rightEye.get()}) {
+    for (engine::Sprite* right :
+         {room->rightHand.get(), room->rightShoe.get(), room->petFace().getParts().rightEye.get()}) {
         EXPECT_TRUE(right->isFlipX());
     }
     auto* shoeOverlay = dynamic_cast<engine::Sprite*>(room->rightShoe->getChildByTag(401));

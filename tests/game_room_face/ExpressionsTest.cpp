@@ -113,8 +113,9 @@ TEST_F(FaceTest, APetThatIsNotWellOrAwakeIsNotTickled) {
         bool menuOpen;
     };
     const Case cases[] = {
-        {"hungry", recordSlot::needFood, 0, false}, {"sleepy", recordSlot::needEnergy, 0, false}, {"bored", recordSlot::needFun, 0, false},
-        {"asleep", -1, 1, false},    {"lamp off, awake", -1, 2, false}, {"menu open", -1, 0, true},
+        {"hungry", recordSlot::needFood, 0, false}, {"sleepy", recordSlot::needEnergy, 0, false},
+        {"bored", recordSlot::needFun, 0, false},   {"asleep", -1, 1, false},
+        {"lamp off, awake", -1, 2, false},          {"menu open", -1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -16,15 +16,15 @@ struct Look {
 
 TEST_F(FaceTest, TheEyesFollowTheFinger) {
     const Look looks[] = {
-        {{240, 368}, {-29, 24}, {29, 24}, 0, 1, 1},                          // straight at the face
-        {{280, 368}, {-27, 24}, {29 + 40 / 13.0f, 24}, 0, 1, 1},              // a little right
-        {{200, 368}, {-29 - 40 / 13.0f, 24}, {27, 24}, 0, 1, 1},              // a little left
-        {{470, 368}, {-25, 24}, {35, 24}, 0, 1, 1},                           // far right
-        {{5, 368}, {-35, 24}, {25, 24}, 0, 1, 1},                             // far left
-        {{240, 790}, {-29, 38}, {29, 38}, 5, 0.8f, 0.9f},                     // top of the screen
-        {{240, 443}, {-29, 31}, {29, 31}, 2.5f, 0.9f, 0.95f},                 // half way up
-        {{240, 293}, {-29, 22.5f}, {29, 22.5f}, -0.75f, 0.9f, 0.95f},         // half way down
-        {{240, 100}, {-29, 21}, {29, 21}, -1.5f, 0.8f, 0.9f},                 // far below
+        {{240, 368}, {-29, 24}, {29, 24}, 0, 1, 1},                    // straight at the face
+        {{280, 368}, {-27, 24}, {29 + 40 / 13.0f, 24}, 0, 1, 1},       // a little right
+        {{200, 368}, {-29 - 40 / 13.0f, 24}, {27, 24}, 0, 1, 1},       // a little left
+        {{470, 368}, {-25, 24}, {35, 24}, 0, 1, 1},                    // far right
+        {{5, 368}, {-35, 24}, {25, 24}, 0, 1, 1},                      // far left
+        {{240, 790}, {-29, 38}, {29, 38}, 5, 0.8f, 0.9f},              // top of the screen
+        {{240, 443}, {-29, 31}, {29, 31}, 2.5f, 0.9f, 0.95f},          // half way up
+        {{240, 293}, {-29, 22.5f}, {29, 22.5f}, -0.75f, 0.9f, 0.95f},  // half way down
+        {{240, 100}, {-29, 21}, {29, 21}, -1.5f, 0.8f, 0.9f},          // far below
     };
     enterRoom();
     room->petFace().setExpression(-1);  // no blink in the way
@@ -63,7 +63,7 @@ TEST_F(FaceTest, ThePartsGlideToTheirPlace) {
     enterRoom();
     room->petFace().setExpression(-1);
     room->eyesFollowMouse({240, 790});  // the brows rise by 5 over 0.04 s
-    frames(2);  // an action's first frame only starts its clock
+    frames(2);                          // an action's first frame only starts its clock
     EXPECT_GT(room->petFace().getParts().leftEyebrow->getPositionY(), 90);
     EXPECT_LT(room->petFace().getParts().leftEyebrow->getPositionY(), 95);
     seconds(0.1f);

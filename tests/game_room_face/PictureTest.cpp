@@ -11,9 +11,7 @@ using namespace face_test;
 
 namespace {
 
-engine::Renderer& renderer() {
-    return testing_support::sharedHeadlessRenderer(480, 860);
-}
+engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(480, 860); }
 
 struct Rgb {
     int r, g, b;

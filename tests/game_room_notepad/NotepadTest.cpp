@@ -57,12 +57,12 @@ TEST(NotepadText, LimitsAndDeletingKeepWholeCharacters) {
     const Case cases[] = {
         {"abcdefghijklmnopqrstuvwxy", 20, "abcdefghijklmnopqrst"},  // ASCII: exactly the first 20
         {"abcdefghijklmnopqrst", 20, "abcdefghijklmnopqrst"},
-        {"abcdefghijklmnopqré", 20, "abcdefghijklmnopqré"},   // 18 + 2 bytes: fits
+        {"abcdefghijklmnopqré", 20, "abcdefghijklmnopqré"},  // 18 + 2 bytes: fits
         {"abcdefghijklmnopqré!", 20, "abcdefghijklmnopqré"},
         {"abcdefghijklmnopqrsé", 20, "abcdefghijklmnopqrs"},  // 19 + 2: the é would end at byte 21
         {"abcdefghijklmnopqrsté", 20, "abcdefghijklmnopqrst"},
-        {cjk7, 20, "日本語の文字"},                           // 21 bytes -> 18
-        {"ab😀😀😀😀😀", 20, "ab😀😀😀😀"},                    // 2 + 4 x 5 = 22 -> 18
+        {cjk7, 20, "日本語の文字"},  // 21 bytes -> 18
+        {"ab😀😀😀😀😀", 20, "ab😀😀😀😀"},   // 2 + 4 x 5 = 22 -> 18
         {"", 20, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Notepad::cutToLimit(c.text, c.limit), c.cut) << c.text;

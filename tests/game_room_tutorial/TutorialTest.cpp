@@ -31,7 +31,9 @@ protected:
     int roomNow() { return record()[recordSlot::currentRoom]; }
     engine::Vec2 handAt() { return tutorial().getHand() ? tutorial().getHand()->getPosition() : engine::Vec2(-1, -1); }
     /// The hand bobs up to 20 units off its point.
-    static bool near(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) <= 20.5f && std::abs(a.y - b.y) <= 20.5f; }
+    static bool near(engine::Vec2 a, engine::Vec2 b) {
+        return std::abs(a.x - b.x) <= 20.5f && std::abs(a.y - b.y) <= 20.5f;
+    }
     engine::MenuItem* okButton() {
         engine::Node* bubble = tutorial().getBubble();
         engine::Node* menu = bubble ? bubble->getChildByTag(Tutorial::kBubbleMenuTag) : nullptr;

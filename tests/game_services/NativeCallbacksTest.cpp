@@ -78,7 +78,8 @@ TEST_F(NativeCallbacksTest, EachCoinPackAddsItsCoinsAndShowsItsPopup) {
 
 TEST_F(NativeCallbacksTest, AnUnknownProductAddsNothingButRefreshesAndSaves) {
     coins() = 250;
-    for (const char* product : {"2000_coin", "", "50000_COINS"}) Java_com_kavro_pomelin_Pomelin_doneBuy(nullptr, nullptr, product);
+    for (const char* product : {"2000_coin", "", "50000_COINS"})
+        Java_com_kavro_pomelin_Pomelin_doneBuy(nullptr, nullptr, product);
     Java_com_kavro_pomelin_Pomelin_doneBuy(nullptr, nullptr, nullptr);
     EXPECT_EQ(coins(), 250);
     EXPECT_TRUE(packsShown.empty());

@@ -34,7 +34,8 @@ protected:
 
     static int callsNamed(const std::string& call) {
         const auto& calls = audio().calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.call == call; }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.call == call; }));
     }
 
     static bool logged(const std::string& line) {

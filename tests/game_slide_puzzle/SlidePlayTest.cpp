@@ -11,10 +11,10 @@ TEST_F(SlideTest, ReleasingAPieceNextToTheHoleSlidesItInWhateverTheDrag) {
     };
     const engine::Vec2 eight = sceneGame_4::cellCentre(8);
     const Case cases[] = {
-        {eight, eight, true},                      // a tap
-        {eight, eight + engine::Vec2(4, 5), true},  // under the drag threshold
-        {eight, eight + engine::Vec2(0, 60), true}, // towards the hole
-        {eight, eight + engine::Vec2(60, 0), true}, // away from it: the direction does not matter
+        {eight, eight, true},                        // a tap
+        {eight, eight + engine::Vec2(4, 5), true},   // under the drag threshold
+        {eight, eight + engine::Vec2(0, 60), true},  // towards the hole
+        {eight, eight + engine::Vec2(60, 0), true},  // away from it: the direction does not matter
         {sceneGame_4::cellCentre(3), sceneGame_4::cellCentre(3) + engine::Vec2(60, -60), false},  // diagonal
     };
     for (const Case& c : cases) {
@@ -29,9 +29,13 @@ TEST_F(SlideTest, ReleasingAPieceNextToTheHoleSlidesItInWhateverTheDrag) {
         EXPECT_EQ(game->moves, c.slides ? 1 : 0);
         EXPECT_EQ(game->score, game->moves);
         EXPECT_EQ(game->movesLabel->getString(), c.slides ? "Moves : 1" : "Moves : 0");
-        if (!c.slides) { EXPECT_EQ(piece->getPosition(), home); }  // springs back where the drag began
+        if (!c.slides) {
+            EXPECT_EQ(piece->getPosition(), home);
+        }  // springs back where the drag began
         seconds(0.2f);
-        if (c.slides) { EXPECT_EQ(piece->getPosition(), sceneGame_4::cellCentre(7)); }
+        if (c.slides) {
+            EXPECT_EQ(piece->getPosition(), sceneGame_4::cellCentre(7));
+        }
     }
 }
 
@@ -40,7 +44,7 @@ TEST_F(SlideTest, ADraggedPieceFollowsTheFingerAlongOneAxisAtMost90) {
         engine::Vec2 move, expected;
     };
     const Case cases[] = {
-        {{5, 8}, {0, 0}},   {{30, 10}, {30, 0}}, {{10, -30}, {0, -30}},
+        {{5, 8}, {0, 0}},    {{30, 10}, {30, 0}},    {{10, -30}, {0, -30}},
         {{200, 5}, {90, 0}}, {{-150, 160}, {0, 90}}, {{20, 20}, {0, 20}},  // a tie goes vertical
     };
     for (const Case& c : cases) {
@@ -110,11 +114,11 @@ TEST_F(SlideTest, TheWholePictureEndsTheGameOnceWithItsRewards) {
         int best, coins, tiers, exp;
     };
     const Case cases[] = {
-        {10, 0, 11, 15, 6, 4},   // 30 - 1.32 x 11 = 15.48
-        {10, 1, 11, 15, 6, 4},   // a stored 1 is no best yet
-        {10, 9, 9, 15, 6, 4},    // a better best stays
-        {21, 40, 22, 0, 4, 3},   // 30 - 29.04 = 0.96
-        {49, 0, 50, 0, 3, 0},    // no experience from 50 moves
+        {10, 0, 11, 15, 6, 4},  // 30 - 1.32 x 11 = 15.48
+        {10, 1, 11, 15, 6, 4},  // a stored 1 is no best yet
+        {10, 9, 9, 15, 6, 4},   // a better best stays
+        {21, 40, 22, 0, 4, 3},  // 30 - 29.04 = 0.96
+        {49, 0, 50, 0, 3, 0},   // no experience from 50 moves
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.movesBefore);
@@ -140,7 +144,9 @@ TEST_F(SlideTest, TheWholePictureEndsTheGameOnceWithItsRewards) {
         EXPECT_EQ(game->score, c.movesBefore + 1);
         EXPECT_EQ(record()[sceneGame_4::kBestScoreEntry], c.best);
         EXPECT_EQ(record()[3], c.coins);
-        for (int t = 0; t < 6; ++t) { EXPECT_EQ(record()[16688 + t], t < c.tiers ? 1 : 0) << t; }
+        for (int t = 0; t < 6; ++t) {
+            EXPECT_EQ(record()[16688 + t], t < c.tiers ? 1 : 0) << t;
+        }
         EXPECT_EQ(record()[1], c.exp);
         EXPECT_EQ(soundCount("sound/sfxSlidePuzzleMenang.mp3"), 1);
         engine::AudioEngine::resetInstance();

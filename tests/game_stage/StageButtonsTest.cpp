@@ -37,9 +37,9 @@ TEST_F(ButtonsTest, OnlyVisibleFullyOpaqueButtonsWithZFromZeroUpAreHit) {
         bool hit;
     };
     const Case cases[] = {
-        {"opaque", 255, true, 5, true},     {"marked", 254, true, 5, true},  {"253", 253, true, 5, true},
-        {"252", 252, true, 5, false},       {"dimmed", 100, true, 5, false}, {"invisible", 255, false, 5, false},
-        {"z 0", 255, true, 0, true},        {"z -1", 255, true, -1, false},
+        {"opaque", 255, true, 5, true}, {"marked", 254, true, 5, true},  {"253", 253, true, 5, true},
+        {"252", 252, true, 5, false},   {"dimmed", 100, true, 5, false}, {"invisible", 255, false, 5, false},
+        {"z 0", 255, true, 0, true},    {"z -1", 255, true, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,7 +138,7 @@ TEST_F(ButtonsTest, TaggedButtonsAnimateOnlyWhenMarkedAndNothingAnimatesWhenSwit
         bool animates;
     };
     const Case cases[] = {
-        {"plain", 10, 255, false, true},      {"tag 9999", 9999, 255, false, true},
+        {"plain", 10, 255, false, true},         {"tag 9999", 9999, 255, false, true},
         {"tag 10000", 10000, 255, false, false}, {"tag 10000 marked", 10000, 254, false, true},
         {"switched off", 10, 255, true, false},
     };

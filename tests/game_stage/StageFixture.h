@@ -35,7 +35,6 @@ public:
 
 class StageTest : public ::testing::Test {
 protected:
-
     void SetUp() override {
         director()->reset();
         director()->setWinSize({320, 480});

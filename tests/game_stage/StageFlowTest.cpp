@@ -145,7 +145,8 @@ TEST_F(FlowTest, PausingBetweenTheLastMoveAndTheEndKeepsTheGameOutOfPlay) {
     game->gameRunning = false;
     game->overlayMode = true;
     int endsFired = 0;
-    game->scheduleOnce("timerEnd", [&](float) { ++endsFired; }, 1.0f);
+    game->scheduleOnce(
+        "timerEnd", [&](float) { ++endsFired; }, 1.0f);
 
     game->showPause();
     ASSERT_NE(game->resumeButton.get(), nullptr);
@@ -194,14 +195,10 @@ TEST_F(FlowTest, TheBestScoreFollowsTheGamesDirection) {
         int stored, score, best;
     };
     const Case cases[] = {
-        {"higher, beaten", true, 10, 11, 11},
-        {"higher, equal", true, 10, 10, 10},
-        {"higher, worse", true, 10, 3, 10},
-        {"lower, beaten", false, 30, 20, 20},
-        {"lower, worse", false, 30, 40, 30},
-        {"lower, 1 is no best", false, 1, 40, 40},
-        {"lower, 0 is no best", false, 0, 40, 40},
-        {"lower, equal", false, 30, 30, 30},
+        {"higher, beaten", true, 10, 11, 11},      {"higher, equal", true, 10, 10, 10},
+        {"higher, worse", true, 10, 3, 10},        {"lower, beaten", false, 30, 20, 20},
+        {"lower, worse", false, 30, 40, 30},       {"lower, 1 is no best", false, 1, 40, 40},
+        {"lower, 0 is no best", false, 0, 40, 40}, {"lower, equal", false, 30, 30, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,14 +219,26 @@ TEST_F(FlowTest, CoinsComeFromTheScoreByTheGamesRate) {
         int score, coins;
     };
     const Case cases[] = {
-        {true, 0, 0.004f, 2048, 8}, {true, 0, 1.0f, 25, 25},    {true, 0, 0.004f, 100, 0},
-        {false, 30, 1.32f, 25, 0},  {false, 30, 1.0f, 12, 18},  {false, 50, 0.5f, 3, 48},
+        {true, 0, 0.004f, 2048, 8},
+        {true, 0, 1.0f, 25, 25},
+        {true, 0, 0.004f, 100, 0},
+        {false, 30, 1.32f, 25, 0},
+        {false, 30, 1.0f, 12, 18},
+        {false, 50, 0.5f, 3, 48},
         {true, 0, 1.0f, -5, 0},
         // A whole product stays whole although the rate is no exact float; a fraction still truncates.
-        {true, 0, 0.01f, 1200, 12},  {true, 0, 0.018f, 500, 9},   {true, 0, 0.018f, 499, 8},
-        {true, 0, 0.018f, 1500, 27}, {true, 0, 0.018f, 2500, 45}, {true, 0, 0.018f, 3000, 54},
-        {true, 0, 0.006f, 5500, 33}, {true, 0, 0.018f, 1800, 32}, {true, 0, 0.01f, 1999, 19},
-        {false, 40, 1.32f, 25, 7},   {false, 30, 1.32f, 22, 0},   {false, 30, 1.32f, 15, 10},
+        {true, 0, 0.01f, 1200, 12},
+        {true, 0, 0.018f, 500, 9},
+        {true, 0, 0.018f, 499, 8},
+        {true, 0, 0.018f, 1500, 27},
+        {true, 0, 0.018f, 2500, 45},
+        {true, 0, 0.018f, 3000, 54},
+        {true, 0, 0.006f, 5500, 33},
+        {true, 0, 0.018f, 1800, 32},
+        {true, 0, 0.01f, 1999, 19},
+        {false, 40, 1.32f, 25, 7},
+        {false, 30, 1.32f, 22, 0},
+        {false, 30, 1.32f, 15, 10},
         {false, 30, 1.32f, 0, 30},
     };
     for (const Case& c : cases) {

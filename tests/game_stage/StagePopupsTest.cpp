@@ -33,7 +33,7 @@ TEST_F(PopupsTest, ExperienceGainShrinksAtHighLevelsButIsNeverBelowOne) {
     struct Case {
         int level, amount, gain;
     };
-    const Case cases[] = {{10, 5, 5}, {49, 5, 5}, {50, 5, 4}, {60, 1, 1}, {99, 3, 2},
+    const Case cases[] = {{10, 5, 5},  {49, 5, 5},  {50, 5, 4}, {60, 1, 1}, {99, 3, 2},
                           {100, 3, 1}, {100, 5, 3}, {10, 0, 1}, {10, -7, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level * 1000 + c.amount);

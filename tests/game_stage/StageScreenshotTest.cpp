@@ -16,9 +16,7 @@ namespace {
 
 class ScreenshotTest : public StageTest {
 protected:
-    static engine::Renderer& renderer() {
-        return testing_support::sharedHeadlessRenderer(480, 860);
-    }
+    static engine::Renderer& renderer() { return testing_support::sharedHeadlessRenderer(480, 860); }
     void SetUp() override {
         StageTest::SetUp();
         ASSERT_TRUE(renderer().isOpen());

@@ -28,7 +28,7 @@ TEST_F(TapTest, TimeUpEndsTheGameWithItsRewards) {
     const Case cases[] = {
         {1500, 0, 1500, 27, 3, 5},  // 1500 x 0.018 = 27 exactly
         {1800, 2000, 2000, 32, 4, 6},
-        {-15, 0, 0, 0, 0, 1},       // below zero: no coins and no best
+        {-15, 0, 0, 0, 0, 1},  // below zero: no coins and no best
         {3000, 0, 3000, 54, 6, 10},
     };
     for (const Case& c : cases) {
@@ -48,7 +48,9 @@ TEST_F(TapTest, TimeUpEndsTheGameWithItsRewards) {
         EXPECT_NE(stage_test::labelWithText(game->stage, "Time's UP !!"), nullptr);
         EXPECT_EQ(record()[sceneGame_5::kBestScoreEntry], c.best);
         EXPECT_EQ(record()[3], c.coins);
-        for (int t = 0; t < 6; ++t) { EXPECT_EQ(record()[16694 + t], t < c.tiers ? 1 : 0) << t; }
+        for (int t = 0; t < 6; ++t) {
+            EXPECT_EQ(record()[16694 + t], t < c.tiers ? 1 : 0) << t;
+        }
         EXPECT_EQ(record()[1], c.exp);
         tapCircleAt(game->circles[0]);  // the end screen takes no taps for play
         EXPECT_EQ(game->score, c.score);

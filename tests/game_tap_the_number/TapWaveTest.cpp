@@ -37,7 +37,8 @@ TEST_F(TapTest, AWaveDealsDifferentNumbersSortedBiggestFirst) {
             seconds(0.45f);
             for (std::size_t i = 0; i < game->gameButtons.size(); ++i)
                 for (std::size_t j = i + 1; j < game->gameButtons.size(); ++j)
-                    EXPECT_FALSE(game->gameButtons[i]->boundingBox().intersectsRect(game->gameButtons[j]->boundingBox()));
+                    EXPECT_FALSE(
+                        game->gameButtons[i]->boundingBox().intersectsRect(game->gameButtons[j]->boundingBox()));
         }
         clearWave();
     }
@@ -79,8 +80,7 @@ TEST_F(TapTest, TheBiggestNumberScoresAndLeavesTheOthersCost) {
     EXPECT_EQ(game->score, 15);
     EXPECT_EQ(game->gameScreen->getChildByTag(sceneGame_5::kLabelTagBase + smallNumber) != nullptr, true);
     seconds(0.25f);
-    EXPECT_EQ(game->gameScreen->getChildByTag(sceneGame_5::kLabelTagBase + smallNumber) == nullptr ||
-                  game->wave == 2,
+    EXPECT_EQ(game->gameScreen->getChildByTag(sceneGame_5::kLabelTagBase + smallNumber) == nullptr || game->wave == 2,
               true);
     seconds(0.1f);
     EXPECT_EQ(game->wave, 2);

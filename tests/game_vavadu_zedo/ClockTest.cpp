@@ -13,7 +13,7 @@ TEST_F(MemoryTest, TheClockShowsMinutesAndSecondsAndPulsesAtTheEnd) {
     };
     const ClockCase cases[] = {
         {30, "00:30", false}, {10, "00:10", false}, {9, "00:09", false},
-        {6,  "00:06", false}, {5,  "00:05", true},  {1, "00:01", true},
+        {6, "00:06", false},  {5, "00:05", true},   {1, "00:01", true},
     };
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -59,7 +59,7 @@ TEST_F(MemoryTest, TimeUpEndsTheGameWithTiersAndLeavesDifferentCardsOpen) {
     EXPECT_EQ(game->timerLabel->getString(), "00:00");
     EXPECT_EQ(record()[kBest], 420);
     EXPECT_EQ(record()[3], 40 + 16);  // 420 x 0.04
-    EXPECT_EQ(record()[1], 2);         // trunc(420 / 1000 x 6)
+    EXPECT_EQ(record()[1], 2);        // trunc(420 / 1000 x 6)
     EXPECT_EQ(record()[16676], 1);
     EXPECT_EQ(record()[16677], 1);
     EXPECT_EQ(record()[16678], 0);

@@ -3,8 +3,8 @@
 // points, with helpers that find the dealt cards by their fish and turn them by touch.
 
 #include "engine/nodes/Sprite.h"
-#include "game/record/RecordSlots.h"
 #include "game/games/vavadu_zedo/sceneGame_2.h"
+#include "game/record/RecordSlots.h"
 #include "game_stage/StageFixture.h"
 
 #include <cstdlib>

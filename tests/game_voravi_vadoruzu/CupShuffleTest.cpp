@@ -44,7 +44,9 @@ TEST(CupShuffle, ThreeCupStepsRearrangeTheCupsAsTheirRowSays) {
         const ShuffleStep& step = threeCupStep(c.r);
         EXPECT_EQ(after(step, 3), c.after) << "step " << c.r;
         EXPECT_EQ(step.arc(), c.arc) << "step " << c.r;
-        for (int i = 0; i < step.count; ++i) { EXPECT_NE(step.moves[i].from, step.moves[i].to) << "step " << c.r; }
+        for (int i = 0; i < step.count; ++i) {
+            EXPECT_NE(step.moves[i].from, step.moves[i].to) << "step " << c.r;
+        }
     }
     EXPECT_EQ(&threeCupStep(24), &threeCupStep(0));
     EXPECT_EQ(&threeCupStep(-1), &threeCupStep(0));
@@ -71,11 +73,8 @@ TEST(CupShuffle, MovesGetFasterPerLevelAndStopAtNoTime) {
         float arcWait;
     };
     const Case cases[] = {
-        {1, 0.195f, 0.41f, 0.605f},
-        {6, 0.17f, 0.36f, 0.53f},
-        {39, 0.005f, 0.03f, 0.035f},
-        {40, 0, 0.02f, 0.02f},
-        {41, 0, 0.02f, 0.02f},  // the formula gives -0.005: no move takes less than no time
+        {1, 0.195f, 0.41f, 0.605f}, {6, 0.17f, 0.36f, 0.53f}, {39, 0.005f, 0.03f, 0.035f},
+        {40, 0, 0.02f, 0.02f},      {41, 0, 0.02f, 0.02f},  // the formula gives -0.005: no move takes less than no time
         {100, 0, 0.02f, 0.02f},
     };
     for (const Case& c : cases) {

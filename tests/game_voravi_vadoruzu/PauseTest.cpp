@@ -6,7 +6,6 @@
 
 using namespace voravi_test;
 
-
 TEST_F(VoraviTest, EveryWayOfResumingSetsTheShuffleGoingAgain) {
     struct Case {
         Way pause;

@@ -37,7 +37,9 @@ TEST_F(VoraviTest, SetUpStandsTwoCupsOnTheirSlotsWithThePaperCupAway) {
     EXPECT_EQ(g->roundLabel[1]->getString(), "Round 1");
     EXPECT_EQ(g->getCupsAt(0), g->eggCup.get());
     EXPECT_EQ(g->getCupsAt(1), g->pacifierCup.get());
-    for (const auto& item : g->slotItem) { EXPECT_FALSE(item->isVisible()); }
+    for (const auto& item : g->slotItem) {
+        EXPECT_FALSE(item->isVisible());
+    }
 }
 
 TEST_F(VoraviTest, TapsOnCupsDuringTheShowingAndTheShufflingDoNothing) {
@@ -134,7 +136,9 @@ TEST_F(VoraviTest, AWrongPickInRoundOneEndsTheGameWithItsRewards) {
     EXPECT_EQ(record()[kBest], 1);
     EXPECT_EQ(record()[3], 101);  // 1 x 1.28
     EXPECT_EQ(record()[1], 1);    // getExp(0) still gives one point
-    for (int k = 16706; k <= 16711; ++k) { EXPECT_EQ(record()[k], 0); }
+    for (int k = 16706; k <= 16711; ++k) {
+        EXPECT_EQ(record()[k], 0);
+    }
     // Nothing more happens to the record after the end.
     seconds(3);
     EXPECT_EQ(record()[3], 101);
@@ -158,7 +162,9 @@ TEST_F(VoraviTest, TiersAreGrantedWhenTheGameEndsByTheRoundReached) {
         tapCup(*g, wrongCup(*g));
         seconds(0.75f);
         ASSERT_TRUE(g->gameEnded);
-        for (int k = 0; k < 6; ++k) { EXPECT_EQ(record()[16706 + k] != 0, k < c.tiers) << "score " << c.score << " tier " << k; }
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(record()[16706 + k] != 0, k < c.tiers) << "score " << c.score << " tier " << k;
+        }
         EXPECT_EQ(record()[kBest], c.score);
         EXPECT_EQ(record()[1], c.exp) << "score " << c.score;
         TearDown();

@@ -3,12 +3,12 @@
 // seeds itself), the record of a fresh player, and fingers on the game's buttons.
 
 #include "engine/director/Director.h"
-#include "game/record/RecordSlots.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/menu/Menu.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/vovi_zaz_irodoz/pillowRules.h"
 #include "game/games/vovi_zaz_irodoz/sceneGame_11.h"
+#include "game/record/RecordSlots.h"
 #include "game/services/Kavro.h"
 #include "game/stage/StageRandom.h"
 #include "support/HeadlessGameTest.h"

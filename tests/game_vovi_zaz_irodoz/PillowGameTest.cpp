@@ -60,7 +60,8 @@ TEST_F(PillowGameTest, SetUpShowsTwoStacksTheirShadowsAndHoldsTheButtons) {
     const engine::Node* waiting = game->gameScreen->getChildByTag(sceneGame_11::kWaitingShadowTag);
     ASSERT_NE(waiting, nullptr);
     const bool waitingOnFloor = pillowRules::isPet(game->stackList[4]->getTag());
-    EXPECT_EQ(image(sprite(waiting)), waitingOnFloor ? "game_asset/12_babyShadow.png" : "game_asset/12_pillowShadow.png");
+    EXPECT_EQ(image(sprite(waiting)),
+              waitingOnFloor ? "game_asset/12_babyShadow.png" : "game_asset/12_pillowShadow.png");
     EXPECT_EQ(waiting->getPositionX(), 495);
 
     // Under the instruction screen the buttons take nothing and the clock stands.

@@ -19,9 +19,9 @@ TEST(PillowRules, EachPressIsJudgedByTheFrontItem) {
         const char* wrongText;
     };
     const Case cases[] = {
-        {pressedButton::pillow, 100, true, 10, nullptr},   // the bottom pillow
-        {pressedButton::pillow, 109, true, 10, nullptr},   // the top pillow of a stack of ten
-        {pressedButton::pillow, 200, true, 10, nullptr},   // 200 is still a pillow
+        {pressedButton::pillow, 100, true, 10, nullptr},  // the bottom pillow
+        {pressedButton::pillow, 109, true, 10, nullptr},  // the top pillow of a stack of ten
+        {pressedButton::pillow, 200, true, 10, nullptr},  // 200 is still a pillow
         {pressedButton::pillow, 201, false, 0, "Wrong, you need to move the pomelin."},
         {pressedButton::pillow, 999, false, 0, "Wrong, you need to move the pomelin."},
         {pressedButton::baby, 999, true, 30, nullptr},
@@ -42,7 +42,9 @@ TEST(PillowRules, TheCountdownReadsInTwoDigitsAndStopsAtZero) {
     const std::pair<int, const char*> cases[] = {
         {59, "00 : 59"}, {10, "00 : 10"}, {9, "00 : 09"}, {1, "00 : 01"}, {0, "00 : 00"}, {-2, "00 : 00"},
     };
-    for (const auto& [seconds, text] : cases) { EXPECT_EQ(pillowRules::countdownText(seconds), text) << seconds; }
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(pillowRules::countdownText(seconds), text) << seconds;
+    }
 }
 
 TEST(PillowRules, StacksStandInColumnsAndRiseByOnePillow) {

@@ -36,8 +36,8 @@ protected:
             bool blocked = false;
             for (const auto& t : g->platformList)
                 blocked |= !t->removing && t->getTag() % 100 == vuvirivRules::rotatingTrap &&
-                           std::fabs(t->getPositionX() - p->getPositionX()) < 80 && t->getPositionY() > p->getPositionY() &&
-                           topOf(t.get()) < bottom + 40;
+                           std::fabs(t->getPositionX() - p->getPositionX()) < 80 &&
+                           t->getPositionY() > p->getPositionY() && topOf(t.get()) < bottom + 40;
             if (!blocked && (!best || p->getPositionY() > best->getPositionY())) best = p.get();
         }
         return best;
@@ -99,7 +99,9 @@ TEST_F(ClimbTest, TheRowsStayOneSpacingApartAsTheRunClimbs) {
     // Every landing meets the spring at its top: the pot's bottom is above it (by the last frame's
     // fall) as it lands, never inside the coil. Rows spaced by the platform's own y put the pot
     // 30..48 points deep into the springs from the sixth row on.
-    for (std::size_t i = 0; i < depths.size(); ++i) { EXPECT_LT(depths[i], 3.0f) << "landing " << i; }
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+        EXPECT_LT(depths[i], 3.0f) << "landing " << i;
+    }
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 // the pot and read the platforms.
 
 #include "engine/director/Director.h"
-#include "game/record/RecordSlots.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/games/vuviriv_orur/VuvirivRules.h"
 #include "game/games/vuviriv_orur/sceneGame_9.h"
+#include "game/record/RecordSlots.h"
 #include "game/stage/StageRandom.h"
 #include "game/stage/kavroPhysic.h"
 #include "support/HeadlessGameTest.h"

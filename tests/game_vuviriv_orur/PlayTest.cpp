@@ -16,9 +16,9 @@ using namespace vuvirivRules;
 
 namespace {
 
-
 bool showsLabel(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::LabelBMFont*>(node); label && label->isVisible() && label->getString() == text)
+    if (auto* label = dynamic_cast<engine::LabelBMFont*>(node);
+        label && label->isVisible() && label->getString() == text)
         return true;
     for (engine::Node* child : node->getChildren())
         if (showsLabel(child, text)) return true;

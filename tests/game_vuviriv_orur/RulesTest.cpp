@@ -18,12 +18,19 @@ TEST(JumperRules, EachLayoutPlacesTheKindsItNames) {
         std::vector<std::pair<float, int>> platforms;
     };
     const Case cases[] = {
-        {0, {{40, 11}, {260, 12}}},   {1, {{150, 11}, {403, 12}}}, {2, {{48, 11}, {432, 12}}},
-        {3, {{240, 11}, {336, 12}}},  {4, {{144, 11}, {336, 12}}}, {5, {{48, 11}, {240, 12}}},
-        {6, {{240, 11}, {432, 12}}},  {7, {{68, 12}, {260, 11}}},  // the second entry comes first
-        {8, {{169, 11}, {441, 12}}},  {9, {{94, 11}, {373, 12}}},
+        {0, {{40, 11}, {260, 12}}},
+        {1, {{150, 11}, {403, 12}}},
+        {2, {{48, 11}, {432, 12}}},
+        {3, {{240, 11}, {336, 12}}},
+        {4, {{144, 11}, {336, 12}}},
+        {5, {{48, 11}, {240, 12}}},
+        {6, {{240, 11}, {432, 12}}},
+        {7, {{68, 12}, {260, 11}}},  // the second entry comes first
+        {8, {{169, 11}, {441, 12}}},
+        {9, {{94, 11}, {373, 12}}},
         {10, {{37, 11}, {122, 12}, {203, 13}}},
-        {11, {}},  {-1, {}},  // no such layout
+        {11, {}},
+        {-1, {}},  // no such layout
     };
     for (const Case& c : cases) {
         const std::vector<RowPlatform> row = rowLayout(c.layout, kinds);
@@ -40,11 +47,13 @@ TEST(JumperRules, EachLayoutPlacesTheKindsItNames) {
 
 TEST(JumperRules, ATrapHurtsThornsUpBouncesUpsideDownAndLetsThroughWhileTurning) {
     const std::pair<int, TrapFace> cases[] = {
-        {0, TrapFace::hurts},         {360, TrapFace::hurts},         {180, TrapFace::bounces},
-        {3, TrapFace::letsThrough},   {177, TrapFace::letsThrough},   {183, TrapFace::letsThrough},
+        {0, TrapFace::hurts},         {360, TrapFace::hurts},       {180, TrapFace::bounces},
+        {3, TrapFace::letsThrough},   {177, TrapFace::letsThrough}, {183, TrapFace::letsThrough},
         {357, TrapFace::letsThrough}, {540, TrapFace::letsThrough},
     };
-    for (auto [angle, face] : cases) { EXPECT_EQ(trapFace(angle), face) << "angle " << angle; }
+    for (auto [angle, face] : cases) {
+        EXPECT_EQ(trapFace(angle), face) << "angle " << angle;
+    }
 }
 
 TEST(JumperRules, ARowLineLiesUnderEveryKindOfPlatform) {
@@ -54,14 +63,16 @@ TEST(JumperRules, ARowLineLiesUnderEveryKindOfPlatform) {
         float line;
     };
     const Case cases[] = {
-        {208.5f, 601, 187},          // a spring 21.5 above its line
-        {208.5f, 603, 187},          // a super spring too
-        {202.0f, 602, 187},          // a trap 6.5 lower
-        {225.5f, 701, 187},          // a pressed spring stands 17 higher
-        {219.0f, 702, 187},          // a pressed trap
-        {28.5f, 601, 7},             // the ground row
+        {208.5f, 601, 187},  // a spring 21.5 above its line
+        {208.5f, 603, 187},  // a super spring too
+        {202.0f, 602, 187},  // a trap 6.5 lower
+        {225.5f, 701, 187},  // a pressed spring stands 17 higher
+        {219.0f, 702, 187},  // a pressed trap
+        {28.5f, 601, 7},     // the ground row
     };
-    for (const Case& c : cases) { EXPECT_FLOAT_EQ(rowLineOf(c.y, c.tag), c.line) << "tag " << c.tag; }
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(rowLineOf(c.y, c.tag), c.line) << "tag " << c.tag;
+    }
 }
 
 TEST(JumperRules, HeightTiersAndExperience) {
@@ -96,7 +107,9 @@ TEST(JumperRules, TrapsGrowWithHeightAndRowsAlwaysKeepASafePlatform) {
         int kinds[5];
         drawRowKinds(500, kinds);
         EXPECT_NE(kinds[0], rotatingTrap);
-        for (int k = 1; k < 5; ++k) { EXPECT_EQ(kinds[k], rotatingTrap); }
+        for (int k = 1; k < 5; ++k) {
+            EXPECT_EQ(kinds[k], rotatingTrap);
+        }
     }
     // Every row holds a platform that is not a trap, at most one super spring, and at 0 m traps
     // are rare.

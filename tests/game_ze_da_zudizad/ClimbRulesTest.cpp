@@ -14,16 +14,17 @@ TEST(ClimbRules, TheCountdownShowsTwoDigitsAndNeverGoesBelowZero) {
     };
     const Case cases[] = {{60, "00 : 60"}, {59, "00 : 59"}, {10, "00 : 10"}, {9, "00 : 09"},
                           {1, "00 : 01"},  {0, "00 : 00"},  {-2, "00 : 00"}};
-    for (const Case& c : cases) { EXPECT_EQ(timerText(c.seconds), c.text) << c.seconds; }
+    for (const Case& c : cases) {
+        EXPECT_EQ(timerText(c.seconds), c.text) << c.seconds;
+    }
 }
 
 TEST(ClimbRules, TiersAndExperienceByScore) {
     struct Case {
         int score, tiers, exp;
     };
-    const Case cases[] = {{0, 0, 0},   {13, 0, 0},  {14, 0, 1},  {49, 0, 3},  {50, 1, 3},   {60, 2, 4},
-                          {69, 2, 5},  {70, 3, 5},  {80, 4, 6},  {94, 4, 7},  {95, 5, 7},   {114, 5, 8},
-                          {115, 6, 8}, {200, 6, 15}};
+    const Case cases[] = {{0, 0, 0},  {13, 0, 0}, {14, 0, 1}, {49, 0, 3}, {50, 1, 3},  {60, 2, 4},  {69, 2, 5},
+                          {70, 3, 5}, {80, 4, 6}, {94, 4, 7}, {95, 5, 7}, {114, 5, 8}, {115, 6, 8}, {200, 6, 15}};
     for (const Case& c : cases) {
         EXPECT_EQ(tiersFor(c.score), c.tiers) << "score " << c.score;
         EXPECT_EQ(expFor(c.score), c.exp) << "score " << c.score;
@@ -32,7 +33,9 @@ TEST(ClimbRules, TiersAndExperienceByScore) {
 
 TEST(ClimbRules, RocksAlternateSidesByTheirPlaceInTheList) {
     const float xs[] = {160, 338, 160, 338, 160, 338, 160, 338};
-    for (int i = 0; i < 8; ++i) { EXPECT_EQ(rockX(i), xs[i]) << i; }
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(rockX(i), xs[i]) << i;
+    }
 }
 
 TEST(ClimbRules, TheGorillaPullsItselfUpOnceThenReachesHandOverHand) {
@@ -42,10 +45,8 @@ TEST(ClimbRules, TheGorillaPullsItselfUpOnceThenReachesHandOverHand) {
         const char* head;
     };
     const Case cases[] = {
-        {0, 1, false, "game_asset/9_gorilla-head3.png"},
-        {1, 20, true, "game_asset/9_gorilla-head2.png"},
-        {20, 19, false, "game_asset/9_gorilla-head3.png"},
-        {19, 20, false, "game_asset/9_gorilla-head2.png"},
+        {0, 1, false, "game_asset/9_gorilla-head3.png"},   {1, 20, true, "game_asset/9_gorilla-head2.png"},
+        {20, 19, false, "game_asset/9_gorilla-head3.png"}, {19, 20, false, "game_asset/9_gorilla-head2.png"},
         {7, 1, false, "game_asset/9_gorilla-head3.png"},  // an unknown pose starts from the foot
     };
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 // through touches: start, wait for go, press the right or a wrong colour.
 
 #include "game/games/ze_da_zudizad/ClimbRules.h"
-#include "game/record/RecordSlots.h"
 #include "game/games/ze_da_zudizad/sceneGame_8.h"
+#include "game/record/RecordSlots.h"
 #include "game_stage/StageFixture.h"
 
 #include <cstdlib>

@@ -190,7 +190,9 @@ TEST_F(RunnerTest, TheFirstGroupComesAfter150Frames) {
     frames(1);
     EXPECT_EQ(logCount("rdObstacle"), 1);
     EXPECT_FALSE(g->obstacleGroupList.empty());
-    for (const auto& node : g->obstacleGroupList) { EXPECT_LE(node->getPositionY(), -100 + 8.01f); }
+    for (const auto& node : g->obstacleGroupList) {
+        EXPECT_LE(node->getPositionY(), -100 + 8.01f);
+    }
 }
 
 TEST_F(RunnerTest, PauseHoldsPlanesAndWheelsAndResumeSpinsTheWheelsOnlyOnTheRoad) {

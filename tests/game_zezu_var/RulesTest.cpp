@@ -39,7 +39,9 @@ TEST(RunnerRules, EachGroupHoldsWhatItsDrawsSay) {
         {13, 0, 0, {}},
         {-1, 0, 0, {}},
     };
-    for (const Case& c : cases) { EXPECT_EQ(groupFor(c.g, c.e, c.f), c.group) << "g " << c.g << " e " << c.e << " f " << c.f; }
+    for (const Case& c : cases) {
+        EXPECT_EQ(groupFor(c.g, c.e, c.f), c.group) << "g " << c.g << " e " << c.e << " f " << c.f;
+    }
 }
 
 TEST(RunnerRules, TheRunSpeedsUpEveryFourteenStarsAndGroupsComeFaster) {

@@ -3,7 +3,6 @@
 // Helpers start the round, tap, and put obstacles and stars where the test wants them.
 
 #include "engine/director/Director.h"
-#include "game/record/RecordSlots.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/label/LabelBMFont.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/games/zezu_var/ZezuRules.h"
 #include "game/games/zezu_var/sceneGame_10.h"
+#include "game/record/RecordSlots.h"
 #include "game/stage/StageRandom.h"
 #include "game/stage/kavroPhysic.h"
 #include "support/HeadlessGameTest.h"

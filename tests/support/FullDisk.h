@@ -3,8 +3,8 @@
 // file-size limit drops to 0, and the signal a write beyond it raises is ignored, so the write
 // fails with EFBIG as on a full disk). The limit and the signal's handling come back at the end.
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace testing_support {
 

@@ -1,7 +1,7 @@
 #include "support/TestPaths.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace testing_support {
 
@@ -11,8 +11,7 @@ std::string binaryDir() { return POMELIN_TEST_BINARY_DIR; }
 
 std::string freshTempDir(const std::string& name) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(POMELIN_TEST_BINARY_DIR) / "test-tmp" /
-                   (name + "-" + std::to_string(getpid()));
+    fs::path dir = fs::path(POMELIN_TEST_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();

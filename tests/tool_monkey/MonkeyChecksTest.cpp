@@ -33,8 +33,10 @@ TEST_F(MonkeyChecks, HoldInASettledRoomAndNameEachBrokenRecordEntry) {
         const char* expected;
     };
     const Case cases[] = {
-        {recordSlot::needFood, 101, "the need food is 101"},     {recordSlot::needFun, -1, "the need fun is -1"},
-        {recordSlot::coins, -5, "the coins are -5"},             {recordSlot::currentRoom, 42, "the current room is 42"},
+        {recordSlot::needFood, 101, "the need food is 101"},
+        {recordSlot::needFun, -1, "the need fun is -1"},
+        {recordSlot::coins, -5, "the coins are -5"},
+        {recordSlot::currentRoom, 42, "the current room is 42"},
         {recordSlot::currentRoom, 48, "the current room is 48"},
     };
     for (const Case& c : cases) {
@@ -69,7 +71,8 @@ TEST_F(MonkeyChecks, NodesPilingUpInOneSceneAreReported) {
     const long first = engine::Node::liveCount();
     engine::Node* heap = engine::Node::create();
     director()->getRunningScene()->addChild(heap);
-    for (long i = 0; i <= first * monkey::kLiveNodeFactor + monkey::kLiveNodeSlack; ++i) heap->addChild(engine::Node::create());
+    for (long i = 0; i <= first * monkey::kLiveNodeFactor + monkey::kLiveNodeSlack; ++i)
+        heap->addChild(engine::Node::create());
     ASSERT_TRUE(invariants.check()) << first << " then " << engine::Node::liveCount();
     EXPECT_NE(invariants.check()->find("live nodes"), std::string::npos);
 }
@@ -79,7 +82,8 @@ std::string played(std::uint64_t seed, int events) {
     std::ostringstream out;
     const std::vector<engine::Vec2> buttons = {{100, 100}, {400, 700}};
     for (int i = 0; i < events; ++i) {
-        for (const monkey::Step& step : stream.next(buttons).steps) out << static_cast<int>(step.kind) << step.line << "\n";
+        for (const monkey::Step& step : stream.next(buttons).steps)
+            out << static_cast<int>(step.kind) << step.line << "\n";
     }
     return out.str();
 }
@@ -101,8 +105,10 @@ TEST(MonkeyStream, TheSameSeedPlaysTheSameStreamAndStaysInItsBounds) {
             words >> first >> second;
             if (first == "touch" || first == "tap") {
                 float x = 0, y = 0;
-                if (first == "touch") words >> x >> y;
-                else x = std::stof(second), words >> y;
+                if (first == "touch")
+                    words >> x >> y;
+                else
+                    x = std::stof(second), words >> y;
                 EXPECT_GE(x, -monkey::kOutsideMargin) << step.line;
                 EXPECT_LE(x, monkey::kScreenWidth + monkey::kOutsideMargin) << step.line;
                 EXPECT_GE(y, -monkey::kOutsideMargin) << step.line;

@@ -44,9 +44,11 @@ std::optional<std::string> Invariants::checkRecord() const {
                                                  {recordSlot::needFun, "fun"}};
     for (const auto& [slot, name] : needs) {
         const int value = qwerty::dataGet(slot);
-        if (value < 0 || value > 100) return std::string("the need ").append(name).append(" is ").append(std::to_string(value));
+        if (value < 0 || value > 100)
+            return std::string("the need ").append(name).append(" is ").append(std::to_string(value));
     }
-    if (const int coins = qwerty::dataGet(recordSlot::coins); coins < 0) return "the coins are " + std::to_string(coins);
+    if (const int coins = qwerty::dataGet(recordSlot::coins); coins < 0)
+        return "the coins are " + std::to_string(coins);
     const int room = qwerty::dataGet(recordSlot::currentRoom);
     if (room < 43 || room > 47) return "the current room is " + std::to_string(room);
     return std::nullopt;
@@ -59,7 +61,8 @@ std::optional<std::string> Invariants::checkButtons() const {
         if (!onScreen(button.centre))
             return "the button " + button.label + " is shown at " + pointText(button.centre) + ", off the screen";
         if (!button.reachable)
-            return "the button " + button.label + " is shown at " + pointText(button.centre) + " but a touch there misses it";
+            return "the button " + button.label + " is shown at " + pointText(button.centre) +
+                   " but a touch there misses it";
     }
     return std::nullopt;
 }

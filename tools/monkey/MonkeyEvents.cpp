@@ -111,7 +111,8 @@ Event EventStream::wait() {
 
 Step EventStream::clockStep() {
     // Magnitudes spread over every order up to the largest jump: minutes, hours, days, years.
-    const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(0, std::log10(double(kMaxClockJump)))(random_));
+    const double magnitude =
+        std::pow(10.0, std::uniform_real_distribution<double>(0, std::log10(double(kMaxClockJump)))(random_));
     const long long jump = static_cast<long long>(magnitude) * (chance(0.5) ? 1 : -1);
     minute_ += jump;
     if (minute_ > kStartMinute + kMaxClockDrift || minute_ < kStartMinute - kMaxClockDrift) minute_ -= 2 * jump;

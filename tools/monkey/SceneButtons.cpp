@@ -64,7 +64,8 @@ std::vector<SceneButton> sceneButtons(const engine::Node* scene) {
         if (!menu || !menu->isEnabled()) return;
         const engine::Size size = item->getContentSize();
         if (size.width <= 0 || size.height <= 0) return;
-        const engine::Vec2 centre = space.toDesign(item->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        const engine::Vec2 centre =
+            space.toDesign(item->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
         buttons.push_back({centre, inMotion(item), item->className() + " tag " + std::to_string(item->getTag()), true});
     });
     return buttons;

@@ -16,9 +16,9 @@ class Node;
 namespace monkey {
 
 struct SceneButton {
-    engine::Vec2 centre;  // design units
-    bool moving = false;  // it or an ancestor runs an action (sliding in, fading)
-    std::string label;    // what it is, for reports
+    engine::Vec2 centre;    // design units
+    bool moving = false;    // it or an ancestor runs an action (sliding in, fading)
+    std::string label;      // what it is, for reports
     bool reachable = true;  // a touch at its centre reaches it
 };
 

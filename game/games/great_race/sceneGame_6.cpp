@@ -32,12 +32,7 @@ struct Tier {
 };
 //  score above  achievement
 constexpr Tier kTiers[] = {
-    {9999,  16700},
-    {14999, 16701},
-    {19999, 16702},
-    {24999, 16703},
-    {34999, 16704},
-    {49999, 16705},
+    {9999, 16700}, {14999, 16701}, {19999, 16702}, {24999, 16703}, {34999, 16704}, {49999, 16705},
 };
 
 }  // namespace
@@ -77,7 +72,8 @@ bool sceneGame_6::init() {
     speedLabel = addBMfont("60 km/h", "fonts/fntPixel_25.fnt", 12, 700, 100, staLeft);
     if (speedLabel) speedLabel->setVisible(false);
 
-    showInstruction("Great Race", "Tap the screen to where you want to go. \nAnd tilt upward your devices to go faster!");
+    showInstruction("Great Race",
+                    "Tap the screen to where you want to go. \nAnd tilt upward your devices to go faster!");
     return true;
 }
 
@@ -300,8 +296,8 @@ void sceneGame_6::spawnTraffic() {
 void sceneGame_6::addObstacle(int kind, int lane) {
     if (kind == 0) {
         const int look = Kavro::randomKavro(1, 14);
-        engine::Sprite* car = addScrolling(Kavro::eChar("game_asset/7_car_%d.png", look), float(lane * 56 + 16), 880,
-                                           25, kTagCar);
+        engine::Sprite* car =
+            addScrolling(Kavro::eChar("game_asset/7_car_%d.png", look), float(lane * 56 + 16), 880, 25, kTagCar);
         if (car) obstacleList.emplace_back(car);
     } else {
         const int look = Kavro::randomKavro(1, 4);
@@ -311,8 +307,7 @@ void sceneGame_6::addObstacle(int kind, int lane) {
 
 void sceneGame_6::steerCar() {
     if (!playerCar) return;
-    const raceRules::Steering next =
-        raceRules::steerStep({sideSpeed, playerCar->getRotation()}, steer, speed);
+    const raceRules::Steering next = raceRules::steerStep({sideSpeed, playerCar->getRotation()}, steer, speed);
     sideSpeed = next.sideSpeed;
     playerCar->setRotation(next.rotation);
     playerCar->setPositionX(raceRules::steeredX(playerCar->getPositionX(), sideSpeed));
@@ -361,7 +356,8 @@ void sceneGame_6::gameOver(engine::Node* car) {
         playerCar->stopAllActions();
         playerCar->runAction(engine::Repeat::create(engine::RotateBy::create(0.7f, 360), 2));
     }
-    scheduleOnce("timerGameOver", [this](float dt) { timerGameOver(dt); }, 1.0f);
+    scheduleOnce(
+        "timerGameOver", [this](float dt) { timerGameOver(dt); }, 1.0f);
 }
 
 void sceneGame_6::timerGameOver(float) {

@@ -35,11 +35,11 @@ void fadeOut(engine::Node* node) {
 
 const char* equation::operationSign(int op) {
     switch (op) {
-        case 1: return "+";
-        case 2: return "-";
-        case 3: return "x";
-        case 4: return "/";
-        default: return "";
+    case 1: return "+";
+    case 2: return "-";
+    case 3: return "x";
+    case 4: return "/";
+    default: return "";
     }
 }
 
@@ -59,8 +59,7 @@ bool equation::init(sceneGame_3* owner, int top, int bottom, int result, int op)
     bubble = engine::Sprite::create(kBall);
     if (bubble) addChild(bubble, 0);
     topLabel = numberLabel(this, Kavro::eChar("%d", top), engine::TextAlignment::Right, {1, 0.5f}, {15, 12}, 2);
-    bottomLabel =
-        numberLabel(this, Kavro::eChar("%d", bottom), engine::TextAlignment::Right, {1, 0.5f}, {15, -12}, 2);
+    bottomLabel = numberLabel(this, Kavro::eChar("%d", bottom), engine::TextAlignment::Right, {1, 0.5f}, {15, -12}, 2);
     opLabel = numberLabel(this, operationSign(op), engine::TextAlignment::Center, {0.5f, 0.5f}, {-18, 0}, 4);
     return true;
 }
@@ -78,8 +77,10 @@ void equation::destroyThis() {
     fadeOut(topLabel);
     fadeOut(bottomLabel);
     fadeOut(opLabel);
-    scheduleOnce("timerParticle", [this](float) { timerParticle(); }, kParticleDelay);
-    scheduleOnce("timerDestroy", [this](float) { timerDestroy(); }, kDestroyDelay);
+    scheduleOnce(
+        "timerParticle", [this](float) { timerParticle(); }, kParticleDelay);
+    scheduleOnce(
+        "timerDestroy", [this](float) { timerDestroy(); }, kDestroyDelay);
 }
 
 void equation::timerParticle() {

@@ -101,13 +101,9 @@ void sceneGame_3::setKeypadEnabled(bool enabled) {
     if (keypad) keypad->setEnabled(enabled);
 }
 
-void sceneGame_3::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    checkButton(staTouchLocation(touches));
-}
+void sceneGame_3::onTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_3::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    checkButton(staTouchLocation(touches));
-}
+void sceneGame_3::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
 void sceneGame_3::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* b = initButton(staTouchLocation(touches));
@@ -126,10 +122,10 @@ void sceneGame_3::addCalc(const char* normal, const char* pressed, int x, int y,
                           : key == kKeyDelete ? "Delete"
                           : key == kKeyEnter  ? "Enter"
                                               : nullptr;
-    engine::LabelBMFont* label = caption ? addBMfont(caption, kWordFont, static_cast<float>(x + 2),
-                                                     static_cast<float>(y), 42, staCenter)
-                                         : addBMfont(Kavro::eChar("%d", key), kNumberFont, static_cast<float>(x + 2),
-                                                     static_cast<float>(y), 42, staCenter);
+    engine::LabelBMFont* label =
+        caption ? addBMfont(caption, kWordFont, static_cast<float>(x + 2), static_cast<float>(y), 42, staCenter)
+                : addBMfont(Kavro::eChar("%d", key), kNumberFont, static_cast<float>(x + 2), static_cast<float>(y), 42,
+                            staCenter);
     if (label) label->setColor(kKeyCaption);
 }
 
@@ -140,35 +136,34 @@ void sceneGame_3::funcForButton(engine::Ref* sender) {
 void sceneGame_3::pressKey(int key) {
     if (!gameRunning) return;
     switch (key) {
-        case kKeyClear:
-            clearInput();
-            refreshInput();
-            Kavro::playSound(kCalculator);
-            return;
-        case kKeyDelete:
-            if (digitCount > 0) digits[--digitCount] = -1;
-            if (digitCount <= 0) clearInput();
-            refreshInput();
-            Kavro::playSound(kDelete);
-            return;
-        case kKeyEnter: {
-            const int value = inputValue();
-            bool popped = false;
-            const std::vector<engine::RefPtr<equation>> live = equations;
-            for (const engine::RefPtr<equation>& e : live) {
-                if (e->solved || e->answer != value) continue;
-                e->destroyThis();
-                score += 2 * created;
-                popped = true;
-            }
-            if (popped) editScore();
-            Kavro::playSound(popped ? kCorrect : kWrong);
-            clearInput();
-            refreshInput();
-            return;
+    case kKeyClear:
+        clearInput();
+        refreshInput();
+        Kavro::playSound(kCalculator);
+        return;
+    case kKeyDelete:
+        if (digitCount > 0) digits[--digitCount] = -1;
+        if (digitCount <= 0) clearInput();
+        refreshInput();
+        Kavro::playSound(kDelete);
+        return;
+    case kKeyEnter: {
+        const int value = inputValue();
+        bool popped = false;
+        const std::vector<engine::RefPtr<equation>> live = equations;
+        for (const engine::RefPtr<equation>& e : live) {
+            if (e->solved || e->answer != value) continue;
+            e->destroyThis();
+            score += 2 * created;
+            popped = true;
         }
-        default:
-            break;
+        if (popped) editScore();
+        Kavro::playSound(popped ? kCorrect : kWrong);
+        clearInput();
+        refreshInput();
+        return;
+    }
+    default: break;
     }
     if (key < 0 || key > 9) return;
     if (digitCount >= kDigitSlots) {
@@ -211,34 +206,34 @@ void sceneGame_3::createRandomEquation() {
     int bottom = 0;
     int answer = 0;
     switch (op) {
-        case 1: {
-            top = drawIn(addRange.low, addRange.high);
-            bottom = drawIn(addRange.low, addRange.high);
-            answer = top + bottom;
-            break;
-        }
-        case 2: {
-            const int s = drawIn(addRange.low, addRange.high - 1);
-            const int t = Kavro::randomKavro(s, static_cast<int>(addRange.high));
-            top = t;
-            bottom = s;
-            answer = t - s;
-            break;
-        }
-        case 3: {
-            top = drawIn(mulRange.low, mulRange.high);
-            bottom = drawIn(mulRange.low, mulRange.high);
-            answer = top * bottom;
-            break;
-        }
-        default: {
-            const int d = drawIn(mulRange.low, mulRange.high);
-            const int q = drawIn(mulRange.low, mulRange.high);
-            top = d * q;
-            bottom = d;
-            answer = q;
-            break;
-        }
+    case 1: {
+        top = drawIn(addRange.low, addRange.high);
+        bottom = drawIn(addRange.low, addRange.high);
+        answer = top + bottom;
+        break;
+    }
+    case 2: {
+        const int s = drawIn(addRange.low, addRange.high - 1);
+        const int t = Kavro::randomKavro(s, static_cast<int>(addRange.high));
+        top = t;
+        bottom = s;
+        answer = t - s;
+        break;
+    }
+    case 3: {
+        top = drawIn(mulRange.low, mulRange.high);
+        bottom = drawIn(mulRange.low, mulRange.high);
+        answer = top * bottom;
+        break;
+    }
+    default: {
+        const int d = drawIn(mulRange.low, mulRange.high);
+        const int q = drawIn(mulRange.low, mulRange.high);
+        top = d * q;
+        bottom = d;
+        answer = q;
+        break;
+    }
     }
 
     if (created % 5 == 0) {
@@ -248,7 +243,8 @@ void sceneGame_3::createRandomEquation() {
         addRange.high += static_cast<float>(f);
     }
     if (created % 20 == 0)
-        mulRange.high = std::min(static_cast<float>(kMostMulHigh), mulRange.high + static_cast<float>(Kavro::randomKavro(0, 1)));
+        mulRange.high =
+            std::min(static_cast<float>(kMostMulHigh), mulRange.high + static_cast<float>(Kavro::randomKavro(0, 1)));
 
     if (equation* e = equation::create(this, top, bottom, answer, op)) {
         equations.push_back(e);
@@ -276,7 +272,8 @@ void sceneGame_3::bubbleMissed(equation* bubble) {
     for (const engine::RefPtr<equation>& e : equations)
         if (e.get() != bubble) e->pauseSchedulerAndActions();
     bubble->destroyThis();
-    scheduleOnce("timerEnd", [this](float) { timerEnd(); }, kEndDelay);
+    scheduleOnce(
+        "timerEnd", [this](float) { timerEnd(); }, kEndDelay);
 }
 
 void sceneGame_3::timerEnd() {

@@ -9,12 +9,12 @@
 // afterwards (two in one frame, or ones set moving again) change nothing.
 
 #include "engine/base/Ref.h"
-#include "game/record/RecordSlots.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelBMFont.h"
 #include "engine/menu/Menu.h"
 #include "engine/nodes/Scene.h"
 #include "game/games/lets_count/equation.h"
+#include "game/record/RecordSlots.h"
 #include "game/stage/kavro_stage.h"
 
 #include <vector>

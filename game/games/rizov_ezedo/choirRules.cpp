@@ -45,11 +45,11 @@ const char* singerName(int singerNumber) {
 
 engine::Vec2 notePlace(int singerNumber) {
     switch (singerNumber) {
-        case petSinger: return {185, 642};
-        case pigSinger: return {433, 620};
-        case dogSinger: return {185, 306};
-        case chickenSinger: return {426, 291};
-        default: return {0, 0};
+    case petSinger: return {185, 642};
+    case pigSinger: return {433, 620};
+    case dogSinger: return {185, 306};
+    case chickenSinger: return {426, 291};
+    default: return {0, 0};
     }
 }
 

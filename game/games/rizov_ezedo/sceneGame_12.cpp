@@ -41,8 +41,8 @@ bool sceneGame_12::init() {
     gameScreen = engine::Node::create();
     stage->addChild(gameScreen, 100);
 
-    for (const char* sound : {kCorrect, kWrong, "sound/sfxGrabItem_1.mp3", "sound/sfxBabi.mp3", "sound/sfxAyam.mp3",
-                              "sound/sfxAnjing.mp3"})
+    for (const char* sound :
+         {kCorrect, kWrong, "sound/sfxGrabItem_1.mp3", "sound/sfxBabi.mp3", "sound/sfxAyam.mp3", "sound/sfxAnjing.mp3"})
         Kavro::cacheSound(sound);
 
     scoreLabel = addBMfontTarget(gameScreen, "Score : 0", kScoreFont, 292, 756, 72, staLeft);
@@ -105,11 +105,13 @@ void sceneGame_12::resetGame() {
     inputIndex = 1;
     choirSequence.resize(choirLength + 1);
     choirSequence[choirLength] = Kavro::randomKavro(1, choirRules::kSingerCount);
-    scheduleOnce("resetGameTimered", [this](float) { resetGameTimered(); }, kRoundStartSeconds);
+    scheduleOnce(
+        "resetGameTimered", [this](float) { resetGameTimered(); }, kRoundStartSeconds);
 }
 
 void sceneGame_12::resetGameTimered() {
-    schedule("choirTimered", [this](float dt) { choirTimered(dt); }, choirRules::kPlaybackSeconds);
+    schedule(
+        "choirTimered", [this](float dt) { choirTimered(dt); }, choirRules::kPlaybackSeconds);
 }
 
 void sceneGame_12::choirTimered(float) {
@@ -133,20 +135,20 @@ void sceneGame_12::touchAnimals(int singerNumber) {
     if (!gameRunning) return;  // the choir's own playback
 
     switch (choirRules::judgeTap(choirSequence, inputIndex, choirLength, singerNumber)) {
-        case choirRules::tapVerdict::wrong:
-            gameRunning = false;
-            scheduleOnce("onGameOver", [this](float) { onGameOver(); }, kGameOverSeconds);
-            break;
-        case choirRules::tapVerdict::roundComplete:
-            scheduleOnce("playCorrect", [this](float) { playCorrect(); }, kCorrectSoundSeconds);
-            ++score;
-            for (engine::LabelBMFont* label : {scoreLabel.get(), scoreShadow.get()})
-                if (label) label->setString(choirRules::scoreText(score));
-            resetGame();
-            break;
-        case choirRules::tapVerdict::next:
-            ++inputIndex;
-            break;
+    case choirRules::tapVerdict::wrong:
+        gameRunning = false;
+        scheduleOnce(
+            "onGameOver", [this](float) { onGameOver(); }, kGameOverSeconds);
+        break;
+    case choirRules::tapVerdict::roundComplete:
+        scheduleOnce(
+            "playCorrect", [this](float) { playCorrect(); }, kCorrectSoundSeconds);
+        ++score;
+        for (engine::LabelBMFont* label : {scoreLabel.get(), scoreShadow.get()})
+            if (label) label->setString(choirRules::scoreText(score));
+        resetGame();
+        break;
+    case choirRules::tapVerdict::next: ++inputIndex; break;
     }
 }
 

@@ -33,8 +33,8 @@ Action* swing(float a, float b) {
 
 /// For ever: up by 3, then down again, half a second each.
 Action* bob() {
-    return RepeatForever::create(Sequence::create(engine::MoveBy::create(kStroke, Vec2(0, 3)),
-                                                  engine::MoveBy::create(kStroke, Vec2(0, -3))));
+    return RepeatForever::create(
+        Sequence::create(engine::MoveBy::create(kStroke, Vec2(0, 3)), engine::MoveBy::create(kStroke, Vec2(0, -3))));
 }
 
 void run(Node* node, Action* action) {
@@ -147,8 +147,8 @@ void sceneGame_12::addChicken() {
 void sceneGame_12::startCloud() {
     const int x = Kavro::randomKavro(130, 200);
     const int y = Kavro::randomKavro(436, 619);
-    Sprite* cloud = addSpriteTarget(gameScreen, "game_asset/10_cloud_3.png", static_cast<float>(-x),
-                                    static_cast<float>(y), 9);
+    Sprite* cloud =
+        addSpriteTarget(gameScreen, "game_asset/10_cloud_3.png", static_cast<float>(-x), static_cast<float>(y), 9);
     if (!cloud) return;
     cloud->setTag(kCloudTag);
     const float seconds = Kavro::randomFloat(10, 25);
@@ -160,8 +160,9 @@ void sceneGame_12::callCloud(Node* cloud) {
     auto* sprite = dynamic_cast<Sprite*>(cloud);
     if (!sprite) return;
     const int r = Kavro::randomKavro(0, 100);
-    show(sprite, r <= 33 ? "game_asset/10_cloud_1.png" : r <= 66 ? "game_asset/10_cloud_2.png"
-                                                              : "game_asset/10_cloud_3.png");
+    show(sprite, r <= 33   ? "game_asset/10_cloud_1.png"
+                 : r <= 66 ? "game_asset/10_cloud_2.png"
+                           : "game_asset/10_cloud_3.png");
     const int x = Kavro::randomKavro(130, 200);
     const int y = Kavro::randomKavro(436, 619);
     sprite->setPosition(static_cast<float>(-x), static_cast<float>(y));
@@ -174,52 +175,55 @@ void sceneGame_12::callCloud(Node* cloud) {
 
 void sceneGame_12::sing(int singerNumber) {
     switch (singerNumber) {
-        case choirRules::petSinger:
-            Kavro::playSound("sound/sfxGrabItem_1.mp3");
-            if (petFigure) {
-                pause({petFigure->shoeLeft.get(), petFigure->shoeRight.get(), petFigure->handLeft.get(),
-                       petFigure->handRight.get()});
-                petFigure->funcChangeMouth(2);
-                petFigure->head->setPositionY(petHeadRestY_ + kPetHeadRise);
-            }
-            scheduleOnce("funcPomelin", [this](float) { funcPomelin(); }, choirRules::kPoseSeconds);
-            break;
-        case choirRules::pigSinger:
-            Kavro::playSound("sound/sfxBabi.mp3");
-            show(pigEyes, "game_asset/choir_mata-babi2.png");
-            run(pigNose, engine::ScaleTo::create(0.1f, 1.145f));
-            pause({pigHand1.get(), pigHand2.get(), pigLeg1.get(), pigLeg2.get(), pigHead.get()});
-            if (pigHead) pigHead->setScaleY(1.07f);
-            scheduleOnce("funcBabi", [this](float) { funcBabi(); }, choirRules::kPoseSeconds);
-            break;
-        case choirRules::dogSinger:
-            Kavro::playSound("sound/sfxAnjing.mp3");
-            for (Node* part : {static_cast<Node*>(dogHead.get()), static_cast<Node*>(dogMouth.get()),
-                               static_cast<Node*>(dogBody.get())})
-                if (part) part->stopAllActions();
-            if (dogHead) dogHead->setPositionY(188);
-            if (dogBody) dogBody->setScaleY(1.05f);
-            if (dogMouth) {
-                dogMouth->setPositionY(187);
-                dogMouth->setOpacity(0);
-                if (dogOpenMouth) dogOpenMouth->removeFromParent();
-                dogOpenMouth = addSpriteTarget(gameScreen, "game_asset/choir_anjing-mulut2.png",
-                                               dogMouth->getPositionX(), dogMouth->getPositionY(), 31);
-                run(dogOpenMouth, Sequence::create(engine::DelayTime::create(0.09f),
-                                                   engine::CallFunc::create([this] { anjingChangeMouth(); })));
-            }
-            scheduleOnce("funcAnjing", [this](float) { funcAnjing(); }, choirRules::kPoseSeconds);
-            break;
-        case choirRules::chickenSinger:
-            Kavro::playSound("sound/sfxAyam.mp3");
-            pause({chickenBody.get(), chickenWing1.get(), chickenWing2.get(), chickenLeg1.get(), chickenLeg2.get(),
-                   chickenHead.get(), chickenEyes.get()});
-            if (chickenHead) chickenHead->setScaleY(1.06f);
-            show(chickenMouth, "game_asset/choir_mulutayam2.png");
-            scheduleOnce("funcAyam", [this](float) { funcAyam(); }, choirRules::kPoseSeconds);
-            break;
-        default:
-            return;
+    case choirRules::petSinger:
+        Kavro::playSound("sound/sfxGrabItem_1.mp3");
+        if (petFigure) {
+            pause({petFigure->shoeLeft.get(), petFigure->shoeRight.get(), petFigure->handLeft.get(),
+                   petFigure->handRight.get()});
+            petFigure->funcChangeMouth(2);
+            petFigure->head->setPositionY(petHeadRestY_ + kPetHeadRise);
+        }
+        scheduleOnce(
+            "funcPomelin", [this](float) { funcPomelin(); }, choirRules::kPoseSeconds);
+        break;
+    case choirRules::pigSinger:
+        Kavro::playSound("sound/sfxBabi.mp3");
+        show(pigEyes, "game_asset/choir_mata-babi2.png");
+        run(pigNose, engine::ScaleTo::create(0.1f, 1.145f));
+        pause({pigHand1.get(), pigHand2.get(), pigLeg1.get(), pigLeg2.get(), pigHead.get()});
+        if (pigHead) pigHead->setScaleY(1.07f);
+        scheduleOnce(
+            "funcBabi", [this](float) { funcBabi(); }, choirRules::kPoseSeconds);
+        break;
+    case choirRules::dogSinger:
+        Kavro::playSound("sound/sfxAnjing.mp3");
+        for (Node* part :
+             {static_cast<Node*>(dogHead.get()), static_cast<Node*>(dogMouth.get()), static_cast<Node*>(dogBody.get())})
+            if (part) part->stopAllActions();
+        if (dogHead) dogHead->setPositionY(188);
+        if (dogBody) dogBody->setScaleY(1.05f);
+        if (dogMouth) {
+            dogMouth->setPositionY(187);
+            dogMouth->setOpacity(0);
+            if (dogOpenMouth) dogOpenMouth->removeFromParent();
+            dogOpenMouth = addSpriteTarget(gameScreen, "game_asset/choir_anjing-mulut2.png", dogMouth->getPositionX(),
+                                           dogMouth->getPositionY(), 31);
+            run(dogOpenMouth, Sequence::create(engine::DelayTime::create(0.09f),
+                                               engine::CallFunc::create([this] { anjingChangeMouth(); })));
+        }
+        scheduleOnce(
+            "funcAnjing", [this](float) { funcAnjing(); }, choirRules::kPoseSeconds);
+        break;
+    case choirRules::chickenSinger:
+        Kavro::playSound("sound/sfxAyam.mp3");
+        pause({chickenBody.get(), chickenWing1.get(), chickenWing2.get(), chickenLeg1.get(), chickenLeg2.get(),
+               chickenHead.get(), chickenEyes.get()});
+        if (chickenHead) chickenHead->setScaleY(1.06f);
+        show(chickenMouth, "game_asset/choir_mulutayam2.png");
+        scheduleOnce(
+            "funcAyam", [this](float) { funcAyam(); }, choirRules::kPoseSeconds);
+        break;
+    default: return;
     }
     callNote(choirRules::notePlace(singerNumber));
 }
@@ -250,8 +254,8 @@ void sceneGame_12::funcAnjing() {
         dogOpenMouth = nullptr;
     }
     // The idle loops start from fixed places, so they never stack or drift.
-    for (Node* part : {static_cast<Node*>(dogHead.get()), static_cast<Node*>(dogMouth.get()),
-                       static_cast<Node*>(dogBody.get())})
+    for (Node* part :
+         {static_cast<Node*>(dogHead.get()), static_cast<Node*>(dogMouth.get()), static_cast<Node*>(dogBody.get())})
         if (part) part->stopAllActions();
     if (dogHead) {
         dogHead->setPositionY(181);
@@ -283,8 +287,8 @@ void sceneGame_12::funcAyam() {
 
 void sceneGame_12::ayamBlink() {
     show(chickenEyes, "game_asset/choir_mata-ayam1.png");
-    run(chickenEyes, Sequence::create(engine::DelayTime::create(0.08f),
-                                      engine::CallFunc::create([this] { ayamNeutral(); })));
+    run(chickenEyes,
+        Sequence::create(engine::DelayTime::create(0.08f), engine::CallFunc::create([this] { ayamNeutral(); })));
 }
 
 void sceneGame_12::ayamNeutral() {
@@ -297,13 +301,13 @@ void sceneGame_12::ayamNeutral() {
 
 void sceneGame_12::callNote(Vec2 point) {
     const int n = Kavro::randomKavro(1, 7);
-    Sprite* note = addSpriteTarget(gameScreen, Kavro::eChar("game_asset/choir_not%d.png", n), point.x - 5,
-                                   point.y - 5, 100);
+    Sprite* note =
+        addSpriteTarget(gameScreen, Kavro::eChar("game_asset/choir_not%d.png", n), point.x - 5, point.y - 5, 100);
     if (!note) return;
     note->setOpacity(0);
-    note->runAction(Sequence::create(
-        engine::Spawn::create(engine::MoveBy::create(0.1f, Vec2(5, 5)), engine::FadeIn::create(0.1f)),
-        engine::DelayTime::create(0.4f),
-        engine::Spawn::create(engine::MoveBy::create(0.1f, Vec2(5, 5)), engine::FadeOut::create(0.1f)),
-        engine::CallFuncN::create([this](Node* done) { destroyAfterCall(done); })));
+    note->runAction(
+        Sequence::create(engine::Spawn::create(engine::MoveBy::create(0.1f, Vec2(5, 5)), engine::FadeIn::create(0.1f)),
+                         engine::DelayTime::create(0.4f),
+                         engine::Spawn::create(engine::MoveBy::create(0.1f, Vec2(5, 5)), engine::FadeOut::create(0.1f)),
+                         engine::CallFuncN::create([this](Node* done) { destroyAfterCall(done); })));
 }

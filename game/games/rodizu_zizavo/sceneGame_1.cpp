@@ -31,17 +31,12 @@ constexpr engine::Color3B kDarkText{119, 110, 101};
 constexpr engine::Color3B kLightText{249, 246, 242};
 //  value  box tint            label tint   label scale
 constexpr TileLook kTileLooks[] = {
-    {2,    {238, 228, 218},   kDarkText,   1},
-    {4,    {237, 224, 200},   kDarkText,   1},
-    {8,    {242, 177, 121},   kLightText,  1},
-    {16,   {245, 149, 99},    kLightText,  1},
-    {32,   {246, 124, 95},    kLightText,  1},
-    {64,   {246, 94, 59},     kLightText,  1},
-    {128,  {237, 207, 114},   kLightText,  0.85f},
-    {256,  {237, 204, 97},    kLightText,  0.85f},
-    {512,  {237, 200, 80},    kLightText,  0.85f},
-    {1024, {237, 197, 63},    kLightText,  0.65f},
-    {2048, {237, 194, 46},    kLightText,  0.65f},
+    {2, {238, 228, 218}, kDarkText, 1},        {4, {237, 224, 200}, kDarkText, 1},
+    {8, {242, 177, 121}, kLightText, 1},       {16, {245, 149, 99}, kLightText, 1},
+    {32, {246, 124, 95}, kLightText, 1},       {64, {246, 94, 59}, kLightText, 1},
+    {128, {237, 207, 114}, kLightText, 0.85f}, {256, {237, 204, 97}, kLightText, 0.85f},
+    {512, {237, 200, 80}, kLightText, 0.85f},  {1024, {237, 197, 63}, kLightText, 0.65f},
+    {2048, {237, 194, 46}, kLightText, 0.65f},
 };
 constexpr TileLook kBigTileLook{0, {60, 58, 50}, kLightText, 0.65f};
 
@@ -57,12 +52,7 @@ struct Tier {
 };
 //  final score  achievement
 constexpr Tier kTiers[] = {
-    {1024,  16664},
-    {2048,  16665},
-    {4096,  16666},
-    {8192,  16667},
-    {12288, 16668},
-    {24576, 16669},
+    {1024, 16664}, {2048, 16665}, {4096, 16666}, {8192, 16667}, {12288, 16668}, {24576, 16669},
 };
 
 /// 4 when the draw is above 89 (11 of 101 outcomes), else 2.
@@ -94,8 +84,7 @@ bool sceneGame_1::init() {
     Kavro::cacheSound(kSlideSound);
     size = 4;
 
-    if (engine::Sprite* background = addSprite("bg/bg_white.png", 240, 400, 0))
-        background->setColor({250, 248, 239});
+    if (engine::Sprite* background = addSprite("bg/bg_white.png", 240, 400, 0)) background->setColor({250, 248, 239});
     if (engine::Sprite* board = addSprite("game_asset/1_tileBig.png", 240, 327, 3)) board->setColor({187, 173, 160});
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
@@ -107,7 +96,8 @@ bool sceneGame_1::init() {
         }
     }
     setup();
-    showInstruction("Rodizu Zizavo", "Combine same number and get the better one. \nSwipe to which direction you want.");
+    showInstruction("Rodizu Zizavo",
+                    "Combine same number and get the better one. \nSwipe to which direction you want.");
     return true;
 }
 
@@ -172,8 +162,8 @@ void sceneGame_1::addTiles(Tiles* tile, int mode) {
     const int z = mode == 2 ? 10 : 14;
 
     engine::Sprite* box = addSpriteTarget(gameScreen, kTileBox, from.x, from.y, float(z));
-    engine::LabelBMFont* label =
-        addBMfontTarget(gameScreen, Kavro::eChar("%d", tile->value), kTileFont, from.x, from.y, float(z + 1), staCenter);
+    engine::LabelBMFont* label = addBMfontTarget(gameScreen, Kavro::eChar("%d", tile->value), kTileFont, from.x, from.y,
+                                                 float(z + 1), staCenter);
     if (box) box->setColor(look.box);
     if (label) {
         label->setColor(look.label);
@@ -274,11 +264,11 @@ void sceneGame_1::move(int direction) {
 
 engine::Vec2 sceneGame_1::getVector(int direction) {
     switch (direction) {
-        case 0: return {0, -1};
-        case 1: return {1, 0};
-        case 2: return {0, 1};
-        case 3: return {-1, 0};
-        default: return {0, 0};
+    case 0: return {0, -1};
+    case 1: return {1, 0};
+    case 2: return {0, 1};
+    case 3: return {-1, 0};
+    default: return {0, 0};
     }
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kSlideSound = "sound/sfxSlidePuzzle.mp3";
 constexpr const char* kWinSound = "sound/sfxSlidePuzzleMenang.mp3";
 constexpr const char* kMusic = "sound/musicSomewhereSunny.mp3";
-constexpr const char* kPictures[] = {"game_asset/5_image_1.png", "game_asset/5_image_2.png", "game_asset/5_image_3.png"};
+constexpr const char* kPictures[] = {"game_asset/5_image_1.png", "game_asset/5_image_2.png",
+                                     "game_asset/5_image_3.png"};
 constexpr engine::Color3B kBackground{225, 232, 95};
 
 constexpr int kHoleCell = 8;
@@ -129,7 +130,8 @@ void sceneGame_4::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     // No play and no pause while the pieces are scrambled.
     gameRunning = false;
     pauseLocked = true;
-    scheduleOnce("timerRandomBox", [this](float dt) { timerRandomBox(dt); }, kScrambleStart);
+    scheduleOnce(
+        "timerRandomBox", [this](float dt) { timerRandomBox(dt); }, kScrambleStart);
 }
 
 void sceneGame_4::onTouchesCancelled(const std::vector<engine::Touch*>&) { releaseDrag(false); }
@@ -205,12 +207,14 @@ bool sceneGame_4::tryMove(engine::Sprite* piece, int cell) {
     if (!slideRules::canSlide(hole, cell)) return false;
     const engine::Vec2 target = cellCentre(hole);
     if (!gameRunning) {
-        piece->runAction(engine::Sequence::create(engine::MoveTo::create(shuffleTime, target),
-                                                  engine::CallFuncN::create([this](engine::Node* n) { cekAnswer2(n); })));
+        piece->runAction(
+            engine::Sequence::create(engine::MoveTo::create(shuffleTime, target),
+                                     engine::CallFuncN::create([this](engine::Node* n) { cekAnswer2(n); })));
         lastMovedPiece = piece;
     } else {
-        piece->runAction(engine::Sequence::create(engine::MoveTo::create(slideTime, target),
-                                                  engine::CallFuncN::create([this](engine::Node* n) { cekAnswer(n); })));
+        piece->runAction(
+            engine::Sequence::create(engine::MoveTo::create(slideTime, target),
+                                     engine::CallFuncN::create([this](engine::Node* n) { cekAnswer(n); })));
     }
     movingPiece = piece;
     swapVar(cell, hole);
@@ -222,7 +226,8 @@ void sceneGame_4::clicked(engine::Ref*) {}
 // --- Scramble -----------------------------------------------------------------------------------
 
 void sceneGame_4::timerRandomBox(float) {
-    schedule("randomBox", [this](float dt) { randomBox(dt); }, kScrambleStep);
+    schedule(
+        "randomBox", [this](float dt) { randomBox(dt); }, kScrambleStep);
 }
 
 void sceneGame_4::randomBox(float) {
@@ -262,7 +267,8 @@ void sceneGame_4::cekAnswer(engine::Node* piece) {
     if (gameRunning && boardSolved()) {
         gameRunning = false;
         overlayMode = true;
-        scheduleOnce("timerEnd", [this](float dt) { timerEnd(dt); }, kEndDelay);
+        scheduleOnce(
+            "timerEnd", [this](float dt) { timerEnd(dt); }, kEndDelay);
     }
     showCheck(piece);  // the piece whose slide just ended, even when another moved since
 }

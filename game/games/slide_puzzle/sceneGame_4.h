@@ -8,12 +8,12 @@
 // piece is never left hanging off its cell. A piece that is still sliding cannot be picked up.
 
 #include "engine/base/Ref.h"
-#include "game/record/RecordSlots.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelBMFont.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/games/slide_puzzle/slideRules.h"
+#include "game/record/RecordSlots.h"
 #include "game/stage/kavro_stage.h"
 
 #include <vector>

@@ -16,7 +16,7 @@ constexpr const char* kStroke = "game_asset/6_circleStroke.png";
 constexpr const char* kDisc = "game_asset/6_circleColor.png";
 
 constexpr engine::Color3B kDiscTints[tapRules::kMostCircles] = {
-    {124, 182, 11}, {13, 75, 210}, {128, 31, 26}, {205, 25, 6},   {14, 172, 138},
+    {124, 182, 11}, {13, 75, 210}, {128, 31, 26},  {205, 25, 6},  {14, 172, 138},
     {146, 28, 186}, {250, 157, 2}, {202, 99, 152}, {217, 196, 0}, {49, 180, 210},
 };
 constexpr int kFirstTier = 16694;
@@ -79,13 +79,9 @@ void sceneGame_5::onEnterTransitionDidFinish() {
 
 // --- Touches ------------------------------------------------------------------------------------
 
-void sceneGame_5::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    checkButton(staTouchLocation(touches));
-}
+void sceneGame_5::onTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
-void sceneGame_5::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    checkButton(staTouchLocation(touches));
-}
+void sceneGame_5::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
 
 void sceneGame_5::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* b = initButton(staTouchLocation(touches));
@@ -109,7 +105,8 @@ void sceneGame_5::tapCircle(engine::Sprite* circle) {
         score -= tapRules::kWrongTap;
         thisEditScore();
         if (pet) pet->addFaces(kSadFace);
-        scheduleOnce("restoreFace", [this](float dt) { restoreFace(dt); }, kFaceSeconds);
+        scheduleOnce(
+            "restoreFace", [this](float dt) { restoreFace(dt); }, kFaceSeconds);
         return;
     }
     engine::log("true");
@@ -121,10 +118,12 @@ void sceneGame_5::tapCircle(engine::Sprite* circle) {
     if (circles.empty()) {
         thisEditScore();
         resetTime_5();
-        scheduleOnce("resetGameDelayed", [this](float dt) { resetGameDelayed(dt); }, kNextWaveDelay);
+        scheduleOnce(
+            "resetGameDelayed", [this](float dt) { resetGameDelayed(dt); }, kNextWaveDelay);
     }
-    circle->runAction(engine::Sequence::create(engine::FadeOut::create(kFadeSeconds),
-                                               engine::CallFuncN::create([this](engine::Node* n) { destroyCircle(n); })));
+    circle->runAction(
+        engine::Sequence::create(engine::FadeOut::create(kFadeSeconds),
+                                 engine::CallFuncN::create([this](engine::Node* n) { destroyCircle(n); })));
     if (pet) pet->makeExpression(1);
 }
 
@@ -211,7 +210,8 @@ void sceneGame_5::resetTime_5() {
     if (timeLabel) timeLabel->setString(Kavro::eChar("%d", timeLeft));
     // Only the clock starts again: a sad face waiting for its restore keeps its restore.
     unschedule("loopTime");
-    schedule("loopTime", [this](float dt) { loopTime(dt); }, 1.0f);
+    schedule(
+        "loopTime", [this](float dt) { loopTime(dt); }, 1.0f);
 }
 
 void sceneGame_5::loopTime(float) {

@@ -9,11 +9,11 @@
 // each number label is a separate node in gameScreen tagged 11000 + the number.
 
 #include "engine/base/Ref.h"
-#include "game/record/RecordSlots.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelBMFont.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "game/record/RecordSlots.h"
 #include "game/stage/kavro_stage.h"
 #include "game/stage/pomelin.h"
 

@@ -35,12 +35,7 @@ struct Tier {
 };
 //  final score  achievement
 constexpr Tier kTiers[] = {
-    {200,  16676},
-    {400,  16677},
-    {600,  16678},
-    {1000, 16679},
-    {2000, 16680},
-    {4000, 16681},
+    {200, 16676}, {400, 16677}, {600, 16678}, {1000, 16679}, {2000, 16680}, {4000, 16681},
 };
 
 }  // namespace
@@ -76,7 +71,8 @@ bool sceneGame_2::init() {
     timerLabel = addBMfont("00:00", "fonts/fntHobo_25_border.fnt", 240, 676, 90, staCenter);
     resetGame();
     showInstruction("Vavadu Zedo", "Match the same fish \nwithin a limited time!");
-    schedule("loopTimer", [this](float dt) { loopTimer(dt); }, 1.0f);
+    schedule(
+        "loopTimer", [this](float dt) { loopTimer(dt); }, 1.0f);
     return true;
 }
 

@@ -40,8 +40,7 @@ constexpr int kTierAbove[6] = {14, 17, 20, 24, 29, 39};
 /// Wait, lift, wait, lower: the cup shows what lies under it.
 engine::Action* liftAndLower(float waitBefore, float up, float hold, float down) {
     return engine::Sequence::create(engine::DelayTime::create(waitBefore),
-                                    engine::MoveBy::create(up, {cupShuffle::kLift, 0}),
-                                    engine::DelayTime::create(hold),
+                                    engine::MoveBy::create(up, {cupShuffle::kLift, 0}), engine::DelayTime::create(hold),
                                     engine::MoveBy::create(down, {-cupShuffle::kLift, 0}));
 }
 
@@ -166,7 +165,8 @@ void sceneGame_7::firstShowing() {
     slotItem[1]->setVisible(true);
     eggCup->runAction(liftAndLower(0.5f, 0.2f, 1.0f, 0.2f));
     pacifierCup->runAction(liftAndLower(0.5f, 0.2f, 1.0f, 0.2f));
-    scheduleOnce("timerResetGame", [this](float dt) { timerResetGame(dt); }, kFirstShowingSeconds);
+    scheduleOnce(
+        "timerResetGame", [this](float dt) { timerResetGame(dt); }, kFirstShowingSeconds);
 }
 
 void sceneGame_7::timerResetGame(float) { resetGame(); }
@@ -214,7 +214,8 @@ void sceneGame_7::randomCups() {
         }
         wait = cupShuffle::stepWait(moveTime, step->arc());
     }
-    scheduleOnce("funcEnableTouch", [this](float dt) { funcEnableTouch(dt); }, wait);
+    scheduleOnce(
+        "funcEnableTouch", [this](float dt) { funcEnableTouch(dt); }, wait);
 }
 
 void sceneGame_7::addThirdCup(Sprite* c0, Sprite* c1) {
@@ -276,7 +277,8 @@ void sceneGame_7::pick(Sprite* cup) {
         shufflesLeft = level;
         if (petFigure) petFigure->makeExpression(1);
         hideBibir();
-        scheduleOnce("showBibir", [this](float dt) { showBibir(dt); }, kBibirBackSeconds);
+        scheduleOnce(
+            "showBibir", [this](float dt) { showBibir(dt); }, kBibirBackSeconds);
     } else {
         Kavro::playSound(kSoundWrong);
         if (petFigure) petFigure->addFaces(8);
@@ -287,7 +289,8 @@ void sceneGame_7::pick(Sprite* cup) {
     editScore8();
     showObject();
     cup->runAction(engine::MoveBy::create(0.4f, {cupShuffle::kLift, 0}));
-    scheduleOnce("timerResetGame2", [this](float dt) { timerResetGame2(dt); }, kRevealSeconds);
+    scheduleOnce(
+        "timerResetGame2", [this](float dt) { timerResetGame2(dt); }, kRevealSeconds);
 }
 
 void sceneGame_7::showObject() {
@@ -315,7 +318,8 @@ void sceneGame_7::timerResetGame2(float) {
         cup->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                                 engine::MoveBy::create(0.2f, {-cupShuffle::kLift, 0})));
     }
-    scheduleOnce("timerResetGame", [this](float dt) { timerResetGame(dt); }, kLowerAllSeconds);
+    scheduleOnce(
+        "timerResetGame", [this](float dt) { timerResetGame(dt); }, kLowerAllSeconds);
 }
 
 void sceneGame_7::gameOver() {

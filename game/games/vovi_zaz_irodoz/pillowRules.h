@@ -23,8 +23,8 @@ enum class pressedButton { pillow, baby };
 
 struct pressVerdict {
     bool right;
-    int points;            // added to the score when right
-    const char* wrongText; // the end text when wrong
+    int points;             // added to the score when right
+    const char* wrongText;  // the end text when wrong
 };
 
 /// The press judged by the tag of the first item of the stack list.

@@ -33,8 +33,8 @@ constexpr int kFaceOverlays = 22;
 
 /// Slides the node off to the left and removes it.
 void slideOff(Node* node) {
-    node->runAction(engine::Sequence::create(engine::MoveBy::create(kMoveSeconds, Vec2(-480, 0)),
-                                             engine::RemoveSelf::create()));
+    node->runAction(
+        engine::Sequence::create(engine::MoveBy::create(kMoveSeconds, Vec2(-480, 0)), engine::RemoveSelf::create()));
 }
 
 engine::Action* staggeredMove(int index, Vec2 by) {
@@ -76,10 +76,10 @@ bool sceneGame_11::init() {
     if (pauseButton) gameButtons.push_back(pauseButton);
 
     auto press = [this](engine::Ref* sender) { buttonTrigger(sender); };
-    pillowButton = engine::MenuItemImage::create("game_asset/12_pillowButtnormal.png",
-                                                 "game_asset/12_pillowButtpress.png", press);
-    babyButton = engine::MenuItemImage::create("game_asset/12_babyButtnormal.png",
-                                               "game_asset/12_babyButtpress.png", press);
+    pillowButton =
+        engine::MenuItemImage::create("game_asset/12_pillowButtnormal.png", "game_asset/12_pillowButtpress.png", press);
+    babyButton =
+        engine::MenuItemImage::create("game_asset/12_babyButtnormal.png", "game_asset/12_babyButtpress.png", press);
     buttonMenu = engine::Menu::create();
     buttonMenu->setPosition(0, 0);
     if (pillowButton) {
@@ -95,7 +95,8 @@ bool sceneGame_11::init() {
     addNewLevel(0);
     addNewLevel(1);
     addShadow();
-    schedule("loopTime", [this](float dt) { loopTime(dt); }, 1.0f);
+    schedule(
+        "loopTime", [this](float dt) { loopTime(dt); }, 1.0f);
     showInstruction("Vovi Zaz Irodoz", "Move the pillow below Pomelin, and then move Pomelin.");
     syncButtonsWithPlay();
     return true;
@@ -133,8 +134,8 @@ void sceneGame_11::addNewLevel(int column) {
     const float x = pillowRules::stackX(column);
     const int pillows = Kavro::randomKavro(0, pillowRules::kMaxPillows);
     for (int i = 0; i < pillows; ++i) {
-        engine::Sprite* pillow = addSpriteTarget(gameScreen, "game_asset/12_pillow.png", x, pillowRules::pillowY(i),
-                                                 kPillowZ);
+        engine::Sprite* pillow =
+            addSpriteTarget(gameScreen, "game_asset/12_pillow.png", x, pillowRules::pillowY(i), kPillowZ);
         if (!pillow) continue;
         pillow->setTag(pillowRules::kPillowTagBase + i);
         stackList.emplace_back(pillow);
@@ -150,8 +151,8 @@ void sceneGame_11::addNewLevel(int column) {
 }
 
 void sceneGame_11::addShadowFor(int shadowTag, float x, int bottomTag) {
-    engine::Sprite* shadow = addSpriteTarget(gameScreen, pillowRules::shadowImage(bottomTag), x,
-                                             pillowRules::shadowY(bottomTag), kShadowZ);
+    engine::Sprite* shadow =
+        addSpriteTarget(gameScreen, pillowRules::shadowImage(bottomTag), x, pillowRules::shadowY(bottomTag), kShadowZ);
     if (!shadow) return;
     shadow->setTag(shadowTag);
     Kavro::actionFadeIn(shadow, kShadowFadeSeconds);
@@ -172,9 +173,12 @@ void sceneGame_11::addShadow() {
 void sceneGame_11::buttonTrigger(engine::Ref* button) {
     if (!gameRunning || stackList.empty()) return;
     pillowRules::pressedButton which;
-    if (button == pillowButton.get()) which = pillowRules::pressedButton::pillow;
-    else if (button == babyButton.get()) which = pillowRules::pressedButton::baby;
-    else return;
+    if (button == pillowButton.get())
+        which = pillowRules::pressedButton::pillow;
+    else if (button == babyButton.get())
+        which = pillowRules::pressedButton::baby;
+    else
+        return;
 
     const pillowRules::pressVerdict verdict = pillowRules::judgePress(which, stackList.front()->getTag());
     if (!verdict.right) {

@@ -21,12 +21,12 @@ constexpr float kPtm = kavro_stage::kPointsPerMetre;
 constexpr const char* kFallSound = "sound/sfxBabyJumpingJatuh.mp3";
 constexpr const char* kSparkle = "game_asset/10_blink.png";
 
-constexpr float kFallLine = -150;         // the pot below it has fallen out
-constexpr float kPush = 100;              // newtons, every second frame
-constexpr float kNormalShift = 15;        // points a scroll frame
+constexpr float kFallLine = -150;   // the pot below it has fallen out
+constexpr float kPush = 100;        // newtons, every second frame
+constexpr float kNormalShift = 15;  // points a scroll frame
 constexpr float kFlightShift = 75;
-constexpr float kRemoveLine = -10;        // platforms at or below it leave
-constexpr float kLaunchSpeed = 22;        // m/s at the end of a super flight
+constexpr float kRemoveLine = -10;  // platforms at or below it leave
+constexpr float kLaunchSpeed = 22;  // m/s at the end of a super flight
 constexpr float kWrapLeft = -50, kWrapRight = 530;
 constexpr float kWrapToRight = 529, kWrapToLeft = -49;
 constexpr int kCloudUpper = 900;
@@ -55,8 +55,8 @@ bool sceneGame_9::init() {
     gameScreen = engine::Node::create();
     stage->addChild(gameScreen, 100);
 
-    for (const char* s : {"sound/sfxJumpingBaby_1.mp3", "sound/sfxJumpingBaby_2.mp3", "sound/sfxJumpingBabyDuri.mp3",
-                          kFallSound})
+    for (const char* s :
+         {"sound/sfxJumpingBaby_1.mp3", "sound/sfxJumpingBaby_2.mp3", "sound/sfxJumpingBabyDuri.mp3", kFallSound})
         Kavro::cacheSound(s);
 
     addSpriteTarget(gameScreen, "game_asset/10_bgGame.jpg", 240, 400, 0);
@@ -87,16 +87,17 @@ bool sceneGame_9::init() {
     for (float y : {187.f, 367.f, 547.f, 727.f, 907.f}) addRandomPlatform(y);
 
     const int a1 = Kavro::randomKavro(130, 200), b1 = Kavro::randomKavro(400, 750);
-    engine::Sprite* upper = addSpriteTarget(gameScreen, "game_asset/10_cloud_1.png", static_cast<float>(-a1),
-                                            static_cast<float>(b1), 9);
+    engine::Sprite* upper =
+        addSpriteTarget(gameScreen, "game_asset/10_cloud_1.png", static_cast<float>(-a1), static_cast<float>(b1), 9);
     const int a2 = Kavro::randomKavro(130, 200), b2 = Kavro::randomKavro(50, 400);
-    engine::Sprite* lower = addSpriteTarget(gameScreen, "game_asset/10_cloud_2.png", static_cast<float>(-a2),
-                                            static_cast<float>(b2), 9);
+    engine::Sprite* lower =
+        addSpriteTarget(gameScreen, "game_asset/10_cloud_2.png", static_cast<float>(-a2), static_cast<float>(b2), 9);
     for (auto [cloud, cloudTag] : {std::pair{upper, kCloudUpper}, std::pair{lower, kCloudUpper + 1}}) {
         if (!cloud) continue;
         cloud->setTag(cloudTag);
-        cloud->runAction(engine::Sequence::create(engine::MoveBy::create(Kavro::randomFloat(10, 25), {814.5f, 0}),
-                                                  engine::CallFuncN::create([this](engine::Node* n) { callCloud(n); })));
+        cloud->runAction(
+            engine::Sequence::create(engine::MoveBy::create(Kavro::randomFloat(10, 25), {814.5f, 0}),
+                                     engine::CallFuncN::create([this](engine::Node* n) { callCloud(n); })));
     }
 
     showInstruction("Vuviriv Orur", "Jump higher than your dream, \nBy touch left or your right screen.");
@@ -189,7 +190,8 @@ void sceneGame_9::scrollStep() {
         body->SetTransform({body->GetPosition().x, r / kPtm - 2.34375f}, 0);
         pot->syncFromBody();
         if (Kavro::randomKavro(0, 100) <= 50) {
-            if (engine::Sprite* blink = addSpriteTarget(gameScreen, kSparkle, pot->getPositionX(), pot->getPositionY(), 48)) {
+            if (engine::Sprite* blink =
+                    addSpriteTarget(gameScreen, kSparkle, pot->getPositionX(), pot->getPositionY(), 48)) {
                 blink->setScale(Kavro::randomFloat(0.8f, 1.2f));
                 const float dx = static_cast<float>(Kavro::randomKavro(0, 150) - 50);
                 const float dy = static_cast<float>(-Kavro::randomKavro(100, 200));

@@ -31,19 +31,19 @@ constexpr const char* kThornSound = "sound/sfxJumpingBabyDuri.mp3";
 
 const char* restImage(int kind) {
     switch (kind) {
-        case normalSpring: return "game_asset/10_spring1B.png";
-        case rotatingTrap: return "game_asset/10_spring2B.png";
-        case superSpring: return "game_asset/10_spring3B.png";
-        default: return nullptr;
+    case normalSpring: return "game_asset/10_spring1B.png";
+    case rotatingTrap: return "game_asset/10_spring2B.png";
+    case superSpring: return "game_asset/10_spring3B.png";
+    default: return nullptr;
     }
 }
 
 const char* pressedImage(int kind) {
     switch (kind) {
-        case normalSpring: return "game_asset/10_spring1A.png";
-        case rotatingTrap: return "game_asset/10_spring2A.png";
-        case superSpring: return "game_asset/10_spring3A.png";
-        default: return nullptr;
+    case normalSpring: return "game_asset/10_spring1A.png";
+    case rotatingTrap: return "game_asset/10_spring2A.png";
+    case superSpring: return "game_asset/10_spring3A.png";
+    default: return nullptr;
     }
 }
 
@@ -185,38 +185,38 @@ void sceneGame_9::PreSolve(b2Contact* contact, const b2Manifold*) {
 bool sceneGame_9::landOn(kavroPhysic* platform) {
     const float y = platform->getPositionY();
     switch (platform->getTag()) {
-        case kKindTagBase + normalSpring:
+    case kKindTagBase + normalSpring:
+        Kavro::playSound(kSpringSound);
+        engine::log("tagsprite 601");
+        if (y >= kScrollLine) {
+            movePlatform();
+        } else if (y >= kBonusLine && firstRowBonus) {
+            firstRowBonus = false;
+            score += kMetresPerRow;
+            showHeight();
+        }
+        return true;
+    case kKindTagBase + rotatingTrap:
+        engine::log("trap %d", platform->angle);
+        switch (trapFace(platform->angle)) {
+        case TrapFace::hurts: hurtByTrap(); return false;
+        case TrapFace::bounces:
             Kavro::playSound(kSpringSound);
-            engine::log("tagsprite 601");
-            if (y >= kScrollLine) {
-                movePlatform();
-            } else if (y >= kBonusLine && firstRowBonus) {
-                firstRowBonus = false;
-                score += kMetresPerRow;
-                showHeight();
-            }
+            if (y >= kScrollLine) movePlatform();
             return true;
-        case kKindTagBase + rotatingTrap:
-            engine::log("trap %d", platform->angle);
-            switch (trapFace(platform->angle)) {
-                case TrapFace::hurts: hurtByTrap(); return false;
-                case TrapFace::bounces:
-                    Kavro::playSound(kSpringSound);
-                    if (y >= kScrollLine) movePlatform();
-                    return true;
-                case TrapFace::letsThrough: return false;
-            }
-            return false;
-        case kKindTagBase + superSpring:
-            Kavro::playSound(kSuperSound);
-            engine::log("tagsprite 603");
-            superFlight = true;
-            scrolling = true;
-            scrollFrames = kFlightFrames;
-            petFigure->funcChangeEyes(5);
-            petFigure->funcChangeMouth(2);
-            return false;
-        default: return true;
+        case TrapFace::letsThrough: return false;
+        }
+        return false;
+    case kKindTagBase + superSpring:
+        Kavro::playSound(kSuperSound);
+        engine::log("tagsprite 603");
+        superFlight = true;
+        scrolling = true;
+        scrollFrames = kFlightFrames;
+        petFigure->funcChangeEyes(5);
+        petFigure->funcChangeMouth(2);
+        return false;
+    default: return true;
     }
 }
 
@@ -225,30 +225,28 @@ void sceneGame_9::hurtByTrap() {
     gameRunning = false;
     runLost = true;
     petFigure->addFaces(8);
-    petFigure->runAction(engine::Sequence::create(
-        engine::MoveBy::create(0.15f, {0, 70}), engine::DelayTime::create(0.8f),
-        engine::MoveTo::create(0.4f, {petFigure->getPositionX(), -200})));
-    pot->runAction(engine::Sequence::create(
-        engine::MoveBy::create(0.15f, {0, 70}), engine::DelayTime::create(0.8f),
-        engine::MoveTo::create(0.4f, {pot->getPositionX(), -225.5f}), engine::DelayTime::create(1.0f),
-        engine::CallFunc::create([this] { gameOver(); })));
+    petFigure->runAction(engine::Sequence::create(engine::MoveBy::create(0.15f, {0, 70}),
+                                                  engine::DelayTime::create(0.8f),
+                                                  engine::MoveTo::create(0.4f, {petFigure->getPositionX(), -200})));
+    pot->runAction(engine::Sequence::create(engine::MoveBy::create(0.15f, {0, 70}), engine::DelayTime::create(0.8f),
+                                            engine::MoveTo::create(0.4f, {pot->getPositionX(), -225.5f}),
+                                            engine::DelayTime::create(1.0f),
+                                            engine::CallFunc::create([this] { gameOver(); })));
 }
 
 void sceneGame_9::changeImage(kavroPhysic* platform) {
     platform->loopStopped = true;
     platform->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.01f), engine::CallFuncN::create([this](engine::Node* n) {
-            changeImage2(static_cast<kavroPhysic*>(n));
-        }),
+        engine::DelayTime::create(0.01f),
+        engine::CallFuncN::create([this](engine::Node* n) { changeImage2(static_cast<kavroPhysic*>(n)); }),
         engine::DelayTime::create(0.15f),
         engine::CallFuncN::create([this](engine::Node* n) { restoreImage(static_cast<kavroPhysic*>(n)); })));
 }
 
 void sceneGame_9::changeImage2(kavroPhysic* platform) {
     const int tag = platform->getTag();
-    if (const char* image = tag > kKindTagBase && tag < kKindTagBase + kPressedTagOffset
-                                ? pressedImage(tag - kKindTagBase)
-                                : nullptr) {
+    if (const char* image =
+            tag > kKindTagBase && tag < kKindTagBase + kPressedTagOffset ? pressedImage(tag - kKindTagBase) : nullptr) {
         platform->initWithFile(image);
         platform->setPosition({platform->getPositionX(), platform->getPositionY() + kPressedLift});
     }

@@ -97,8 +97,8 @@ bool sceneGame_8::init() {
     gorillaLeftLeg = addSpriteTarget(screen, "game_asset/9_gorilla-left-leg1.png", 186, 134, 20);
     gorillaRightLeg = addSpriteTarget(screen, "game_asset/9_gorilla-right-leg1.png", 303, 134, 20);
     gorillaBag = addSpriteTarget(screen, "game_asset/9_bag.png", 245, 207, 25);
-    if (!gorillaHead || !gorillaBody || !gorillaLeftHand || !gorillaRightHand || !gorillaLeftLeg ||
-        !gorillaRightLeg || !gorillaBag)
+    if (!gorillaHead || !gorillaBody || !gorillaLeftHand || !gorillaRightHand || !gorillaLeftLeg || !gorillaRightLeg ||
+        !gorillaBag)
         return false;
 
     petFigure = pomelin::createPomelin();
@@ -112,7 +112,8 @@ bool sceneGame_8::init() {
     for (int i = 0; i < kRockCount; ++i)
         if (!addRock(climbRules::kFirstRockY + climbRules::kStep * static_cast<float>(i))) return false;
 
-    schedule("funcTimer", [this](float dt) { funcTimer(dt); }, 1.0f);
+    schedule(
+        "funcTimer", [this](float dt) { funcTimer(dt); }, 1.0f);
     showInstruction("Ze Da Zudizad!!", "Find the correct color to help the Gogo climb the tree!");
     return true;
 }
@@ -158,7 +159,8 @@ void sceneGame_8::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     } else if (b && b == startButton.get()) {
         dispatchFlowButton(b, &sceneGame_8::scene);
         gameRunning = false;  // play starts after ready and go
-        scheduleOnce("funcStartGame", [this](float dt) { funcStartGame(dt); }, kStartDelay);
+        scheduleOnce(
+            "funcStartGame", [this](float dt) { funcStartGame(dt); }, kStartDelay);
     } else {
         dispatchFlowButton(b, &sceneGame_8::scene);
     }
@@ -183,7 +185,8 @@ void sceneGame_8::funcStartGame(float) {
             engine::Spawn::create(engine::ScaleTo::create(0.5f, 1.4f), engine::FadeOut::create(0.5f)),
             engine::RemoveSelf::create()));
     }
-    scheduleOnce("funcStartGame", [this](float dt) { funcStartGame(dt); }, kReadyGoEvery);
+    scheduleOnce(
+        "funcStartGame", [this](float dt) { funcStartGame(dt); }, kReadyGoEvery);
 }
 
 void sceneGame_8::funcTimer(float) {
@@ -231,7 +234,7 @@ void sceneGame_8::user_submit_button_helper(int colour) {
 }
 
 std::vector<Node*> sceneGame_8::climbers() const {
-    std::vector<Node*> nodes = {gorillaHead.get(),    gorillaBody.get(),     gorillaLeftHand.get(),
+    std::vector<Node*> nodes = {gorillaHead.get(),      gorillaBody.get(),    gorillaLeftHand.get(),
                                 gorillaRightHand.get(), gorillaLeftLeg.get(), gorillaRightLeg.get(),
                                 gorillaBag.get()};
     if (petFigure) nodes.push_back(petFigure.get());
@@ -264,13 +267,11 @@ void sceneGame_8::scrollWorld() {
         piece->stopAllActions();
         const float y = piece->getPosition().y;
         if (y <= kTreeGoneY) {
-            piece->runAction(engine::Sequence::create(engine::MoveBy::create(kScrollSeconds, down),
-                                                      engine::CallFunc::create([this, piece] {
-                                                          std::erase_if(treeList, [piece](const auto& p) {
-                                                              return p.get() == piece;
-                                                          });
-                                                          piece->removeFromParent();
-                                                      })));
+            piece->runAction(engine::Sequence::create(
+                engine::MoveBy::create(kScrollSeconds, down), engine::CallFunc::create([this, piece] {
+                    std::erase_if(treeList, [piece](const auto& p) { return p.get() == piece; });
+                    piece->removeFromParent();
+                })));
             continue;
         }
         if (piece == newestTree.get() && y <= kTreeTopY) {
@@ -312,9 +313,8 @@ void sceneGame_8::startClouds() {
 }
 
 void sceneGame_8::driftCloud(Node* cloud) {
-    cloud->runAction(engine::Sequence::create(
-        engine::MoveBy::create(Kavro::randomFloat(10, 15), {kCloudTravel, 0}),
-        engine::CallFuncN::create([this](Node* n) { callCloud(n); })));
+    cloud->runAction(engine::Sequence::create(engine::MoveBy::create(Kavro::randomFloat(10, 15), {kCloudTravel, 0}),
+                                              engine::CallFuncN::create([this](Node* n) { callCloud(n); })));
 }
 
 void sceneGame_8::callCloud(Node* cloud) {
@@ -338,7 +338,8 @@ void sceneGame_8::fall() {
             engine::Sequence::create(engine::DelayTime::create(1.0f), engine::MoveBy::create(0.5f, {0, -500})));
     if (petFigure) petFigure->addFaces(3);
     gameRunning = false;
-    scheduleOnce("funcGameOver", [this](float dt) { funcGameOver(dt); }, kFallenSeconds);
+    scheduleOnce(
+        "funcGameOver", [this](float dt) { funcGameOver(dt); }, kFallenSeconds);
 }
 
 void sceneGame_8::funcGameOver(float) {

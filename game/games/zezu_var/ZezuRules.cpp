@@ -10,13 +10,13 @@ constexpr const char* kStar = "game_asset/11_star.png";
 
 //                                    image   x    spacing star   bobs
 constexpr KindInfo kKinds[kKindCount] = {
-    /* 0 poop        */ {kPoop,  417, 58, false, false},
+    /* 0 poop        */ {kPoop, 417, 58, false, false},
     /* 1 plane, low  */ {kPlane, 206, 68, false, true},
     /* 2 plane, road */ {kPlane, 355, 68, false, true},
     /* 3 plane, high */ {kPlane, 103, 68, false, true},
-    /* 4 star, road  */ {kStar,  417, 49, true,  false},
-    /* 5 star, low   */ {kStar,  206, 49, true,  false},
-    /* 6 star, high  */ {kStar,  103, 49, true,  false},
+    /* 4 star, road  */ {kStar, 417, 49, true, false},
+    /* 5 star, low   */ {kStar, 206, 49, true, false},
+    /* 6 star, high  */ {kStar, 103, 49, true, false},
 };
 
 constexpr int kNone = -1;

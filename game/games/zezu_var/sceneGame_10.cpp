@@ -95,7 +95,8 @@ bool sceneGame_10::init() {
         if (engine::Sprite* s = addSpriteTarget(gameScreen, "game_asset/11_repeatroad.png", 458.5f, 41 + 82.0f * k, 8))
             roadTiles.push_back(s);
     for (float y : {400.f, -400.f})
-        if (engine::Sprite* s = addSpriteTarget(gameScreen, "game_asset/11_cloud.png", 251, y, 5)) cloudList.push_back(s);
+        if (engine::Sprite* s = addSpriteTarget(gameScreen, "game_asset/11_cloud.png", 251, y, 5))
+            cloudList.push_back(s);
     for (int k = 0; k < 3; ++k)
         if (engine::Sprite* s = addSpriteTarget(gameScreen, "game_asset/11_treeRepeat.png", 385, 323 + 658.0f * k, 7))
             treeRow.push_back(s);
@@ -142,9 +143,13 @@ void sceneGame_10::keyBackClicked() {
     followPauseScreen();
 }
 
-void sceneGame_10::onTouchesBegan(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_10::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    checkButton(staTouchLocation(touches));
+}
 
-void sceneGame_10::onTouchesMoved(const std::vector<engine::Touch*>& touches) { checkButton(staTouchLocation(touches)); }
+void sceneGame_10::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    checkButton(staTouchLocation(touches));
+}
 
 void sceneGame_10::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     engine::Sprite* b = initButton(staTouchLocation(touches));

@@ -85,9 +85,9 @@ void sceneGame_10::passObstacles() {
         node->setPositionY(node->getPositionY() + runSpeed);
         if (node->getPositionY() >= kLeaveY) {
             std::erase_if(obstacleGroupList, [&node](const engine::RefPtr<engine::Sprite>& s) { return s == node; });
-            node->runAction(engine::Sequence::create(
-                engine::DelayTime::create(0.05f),
-                engine::CallFuncN::create([this](engine::Node* n) { destroyObstacle(n); })));
+            node->runAction(
+                engine::Sequence::create(engine::DelayTime::create(0.05f),
+                                         engine::CallFuncN::create([this](engine::Node* n) { destroyObstacle(n); })));
             continue;
         }
         if (!node->boundingBox().intersectsRect(wagonBox)) continue;
@@ -117,14 +117,14 @@ void sceneGame_10::crash(engine::Sprite* obstacle) {
     gameRunning = false;
     crashed = true;
     hitKind = obstacle->getTag() - kKindTagBase;
-    scheduleOnce("gameOver", [this](float) { gameOver(); }, kGameOverDelay);
+    scheduleOnce(
+        "gameOver", [this](float) { gameOver(); }, kGameOverDelay);
 
     const float t = kCrashRise / (runSpeed * 60);
     if (hitKind == poop) {
         petFigure->addFaces(8);
         petFigure->runAction(engine::Sequence::create(
-            engine::MoveBy::create(t, {30, 0}),
-            engine::EaseOut::create(engine::MoveBy::create(0.3f, {-77, 40}), 2)));
+            engine::MoveBy::create(t, {30, 0}), engine::EaseOut::create(engine::MoveBy::create(0.3f, {-77, 40}), 2)));
     } else {
         petFigure->runAction(engine::MoveBy::create(t, {100, kCrashRise}));
     }
@@ -152,8 +152,8 @@ void sceneGame_10::addObstacle(int kind, int slot) {
     node->setTag(kKindTagBase + kind);
     node->setPositionY(node->getPositionY() - slot * info.spacing);
     if (info.bobs)
-        node->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::MoveBy::create(1, {4, 0}),
-                                                                               engine::MoveBy::create(1, {-4, 0}))));
+        node->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveBy::create(1, {4, 0}), engine::MoveBy::create(1, {-4, 0}))));
     obstacleGroupList.push_back(node);
 }
 

@@ -5,6 +5,9 @@
 #include <span>
 #include <string>
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 namespace catalog {
 
 struct AchievementBlock {
@@ -27,3 +30,4 @@ const AchievementBlock* findAchievementBlock(int id);
 std::string achievementBadgeFile(int id, int flag);
 
 }  // namespace catalog
+// clang-format on

@@ -5,6 +5,9 @@
 
 #include <array>
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 namespace catalog {
 namespace {
 
@@ -102,3 +105,4 @@ int qwertyCatalog::getAchieveReq(int id) {
     if (!block || block->requirements.empty()) return 9999;
     return block->requirements[static_cast<std::size_t>(block->tier(id) - 1)];
 }
+// clang-format on

@@ -2,6 +2,9 @@
 
 #include "game/record/qwertyCatalog.h"
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 engine::Point qwertyCatalog::getFoodStatus(int id) {
     switch (id) {
         case 103: return {10, 0};   // Cream
@@ -15,3 +18,4 @@ engine::Point qwertyCatalog::getFoodStatus(int id) {
         default:  return {99, 99};
     }
 }
+// clang-format on

@@ -2,6 +2,9 @@
 
 #include "game/record/qwertyCatalog.h"
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 std::string qwertyCatalog::getGamesName(int id) {
     switch (id) {
         case 16965: return "Rodizu Zizavo";
@@ -19,3 +22,4 @@ std::string qwertyCatalog::getGamesName(int id) {
         default:    return "Kavro games";
     }
 }
+// clang-format on

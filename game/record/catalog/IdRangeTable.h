@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <span>
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 namespace catalog {
 
 struct IdRange {
@@ -32,3 +35,4 @@ inline int lookupRange(std::span<const IdRange> rows, int id, int fallback) {
 }
 
 }  // namespace catalog
+// clang-format on

@@ -2,6 +2,9 @@
 
 #include "game/record/qwertyCatalog.h"
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 std::string qwertyCatalog::getItemName(int id) {
     switch (id) {
         case 103:   return "Cream Milk";
@@ -46,3 +49,4 @@ std::string qwertyCatalog::getItemInfo(int id) {
         default:    return "qwerty::getItemInfo()";
     }
 }
+// clang-format on

@@ -3,6 +3,9 @@
 #include "game/record/catalog/IdRangeTable.h"
 #include "game/record/qwertyCatalog.h"
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 namespace {
 
 constexpr catalog::IdRange kLocks[] = {
@@ -26,3 +29,4 @@ static_assert(catalog::rowsApart(kLocks), "every id has at most one row");
 }  // namespace
 
 int qwertyCatalog::getLock(int id) { return catalog::lookupRange(kLocks, id, 0); }
+// clang-format on

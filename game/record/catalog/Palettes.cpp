@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 namespace {
 
 using engine::Color3B;
@@ -62,3 +65,4 @@ Color3B qwertyCatalog::getColorPack(int pack, int type) {
     if (pack != 1 || type < 0 || type >= static_cast<int>(std::size(kColorPack1))) return engine::colors::white;
     return kColorPack1[type];
 }
+// clang-format on

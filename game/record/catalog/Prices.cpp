@@ -3,6 +3,9 @@
 #include "game/record/catalog/IdRangeTable.h"
 #include "game/record/qwertyCatalog.h"
 
+// The tables keep the layout of the rows they hold.
+// clang-format off
+
 namespace {
 
 constexpr int kUnlistedPrice = 90;
@@ -43,3 +46,4 @@ static_assert(catalog::rowsApart(kPrices), "every id has at most one row");
 }  // namespace
 
 int qwertyCatalog::getPrice(int id) { return catalog::lookupRange(kPrices, id, kUnlistedPrice); }
+// clang-format on

@@ -47,8 +47,8 @@ cairo_surface_t* loadJpeg(const std::filesystem::path& file) {
     const int stride = cairo_image_surface_get_stride(surface);
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     while (info.output_scanline < info.output_height) {
-        auto* words = reinterpret_cast<std::uint32_t*>(
-            pixels + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(stride));
+        auto* words = reinterpret_cast<std::uint32_t*>(pixels + static_cast<size_t>(info.output_scanline) *
+                                                                    static_cast<size_t>(stride));
         JSAMPROW rows[1] = {row.data()};
         jpeg_read_scanlines(&info, rows, 1);
         for (int x = 0; x < w; ++x) {
@@ -70,8 +70,7 @@ cairo_surface_t* loadImage(const std::filesystem::path& file) {
 
 bool writeSheet(const std::vector<std::filesystem::path>& files, const std::filesystem::path& root,
                 const std::filesystem::path& target) {
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kCell,
-                                                        kRows * (kCell + kLabel));
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kCell, kRows * (kCell + kLabel));
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

@@ -47,8 +47,8 @@ struct ModuleRegistration {
 #define ASSETGEN_CONCAT_INNER(a, b) a##b
 #define ASSETGEN_CONCAT(a, b) ASSETGEN_CONCAT_INNER(a, b)
 /// ASSETGEN_MODULE(room_furniture) { assetgen::addImage({...}); }
-#define ASSETGEN_MODULE(name)                                                            \
-    static void ASSETGEN_CONCAT(assetgenRegister_, name)();                              \
-    static assetgen::ModuleRegistration ASSETGEN_CONCAT(assetgenModule_, name)(          \
-        &ASSETGEN_CONCAT(assetgenRegister_, name));                                      \
+#define ASSETGEN_MODULE(name)                                                                             \
+    static void ASSETGEN_CONCAT(assetgenRegister_, name)();                                               \
+    static assetgen::ModuleRegistration ASSETGEN_CONCAT(assetgenModule_,                                  \
+                                                        name)(&ASSETGEN_CONCAT(assetgenRegister_, name)); \
     static void ASSETGEN_CONCAT(assetgenRegister_, name)()

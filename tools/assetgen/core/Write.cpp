@@ -20,8 +20,7 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 std::vector<std::uint8_t> renderPng(const ImageAsset& image) {
     std::vector<std::uint8_t> bytes;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return bytes;
     cairo_t* cr = cairo_create(surface);
     image.draw(cr, image.width, image.height);
@@ -35,8 +34,7 @@ std::vector<std::uint8_t> renderPng(const ImageAsset& image) {
 std::vector<std::uint8_t> renderJpeg(const ImageAsset& image) {
     constexpr int kQuality = 88;
     std::vector<std::uint8_t> bytes;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return bytes;
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -64,8 +62,8 @@ std::vector<std::uint8_t> renderJpeg(const ImageAsset& image) {
     std::vector<unsigned char> row(static_cast<size_t>(image.width) * 3);
     while (info.next_scanline < info.image_height) {
         // Cairo keeps RGB24 as native-endian 32-bit words 0x00RRGGBB.
-        const auto* words = reinterpret_cast<const std::uint32_t*>(
-            pixels + static_cast<size_t>(info.next_scanline) * static_cast<size_t>(stride));
+        const auto* words = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<size_t>(info.next_scanline) *
+                                                                                static_cast<size_t>(stride));
         for (int x = 0; x < image.width; ++x) {
             row[static_cast<size_t>(x) * 3 + 0] = static_cast<unsigned char>(words[x] >> 16);
             row[static_cast<size_t>(x) * 3 + 1] = static_cast<unsigned char>(words[x] >> 8);
@@ -96,8 +94,7 @@ bool writeIfChanged(const std::string& root, const FileOutput& output) {
     {
         std::ifstream existing(target, std::ios::binary);
         if (existing) {
-            std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(existing)),
-                                          std::istreambuf_iterator<char>());
+            std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(existing)), std::istreambuf_iterator<char>());
             if (old == output.bytes) return true;
         }
     }

@@ -13,8 +13,8 @@ int nextPowerOfTwo(int value) {
 }
 
 // Shelf packing at a fixed page width; returns the height used.
-int packAt(int pageWidth, const std::vector<std::pair<int, int>>& sizes, const std::vector<size_t>& order,
-           int padding, std::vector<PackedRect>& places) {
+int packAt(int pageWidth, const std::vector<std::pair<int, int>>& sizes, const std::vector<size_t>& order, int padding,
+           std::vector<PackedRect>& places) {
     int x = padding, y = padding, shelfHeight = 0;
     for (size_t index : order) {
         const auto [width, height] = sizes[index];
@@ -35,8 +35,7 @@ int packAt(int pageWidth, const std::vector<std::pair<int, int>>& sizes, const s
 AtlasLayout packAtlas(const std::vector<std::pair<int, int>>& sizes, int padding) {
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
     int widest = 1;
     for (const auto& size : sizes) widest = std::max(widest, size.first + 2 * padding);
 

@@ -68,16 +68,16 @@ std::string describe(const BakedFont& font, const AtlasLayout& layout, const std
         std::snprintf(line, sizeof line,
                       "char id=%-5u x=%-5d y=%-5d width=%-5d height=%-5d xoffset=%-5d yoffset=%-5d "
                       "xadvance=%-5d page=0  chnl=15\n",
-                      glyph.code, layout.places[i].x, layout.places[i].y, glyph.width, glyph.height,
-                      glyph.xOffset, glyph.yOffset, glyph.xAdvance);
+                      glyph.code, layout.places[i].x, layout.places[i].y, glyph.width, glyph.height, glyph.xOffset,
+                      glyph.yOffset, glyph.xAdvance);
         text += line;
     }
     if (!font.kernings.empty()) {
         std::snprintf(line, sizeof line, "kernings count=%zu\n", font.kernings.size());
         text += line;
         for (const Kerning& kerning : font.kernings) {
-            std::snprintf(line, sizeof line, "kerning first=%u second=%u amount=%d\n", kerning.first,
-                          kerning.second, kerning.amount);
+            std::snprintf(line, sizeof line, "kerning first=%u second=%u amount=%d\n", kerning.first, kerning.second,
+                          kerning.amount);
             text += line;
         }
     }

@@ -11,8 +11,7 @@ inline constexpr const char* uiLight = "/usr/share/fonts/truetype/quicksand/Quic
 inline constexpr const char* uiMedium = "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf";
 inline constexpr const char* uiBold = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 // fonts-liberation2: a neutral grotesque for the top bar and the tutorial bubbles.
-inline constexpr const char* grotesque =
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+inline constexpr const char* grotesque = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 // fonts-dotgothic16: letters drawn on a pixel grid.
 inline constexpr const char* pixel = "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf";
 // fonts-cabinsketch: rough, hand-drawn strokes for the chalk board.

@@ -55,8 +55,8 @@ bool render(FT_Glyph glyph, bool mono, Coverage& out) {
 
 // A repeatable per-pixel value in [0, 1): the same glyph always gets the same grain.
 float grain(std::uint32_t code, int x, int y) {
-    std::uint32_t h = code * 0x9E3779B1u ^ static_cast<std::uint32_t>(x) * 0x85EBCA77u ^
-                      static_cast<std::uint32_t>(y) * 0xC2B2AE3Du;
+    std::uint32_t h =
+        code * 0x9E3779B1u ^ static_cast<std::uint32_t>(x) * 0x85EBCA77u ^ static_cast<std::uint32_t>(y) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -76,9 +76,7 @@ Colour mix(const Colour& a, const Colour& b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-std::uint8_t byte(double value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
-}
+std::uint8_t byte(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); }
 
 struct Releaser {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
@@ -92,8 +90,7 @@ struct StrokerReleaser {
 
 }  // namespace
 
-bool bakeFont(const FontStyle& style, const std::vector<std::uint32_t>& codes, BakedFont& out,
-              std::string& error) {
+bool bakeFont(const FontStyle& style, const std::vector<std::uint32_t>& codes, BakedFont& out, std::string& error) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary)) {
         error = "FreeType does not start";
@@ -136,8 +133,8 @@ bool bakeFont(const FontStyle& style, const std::vector<std::uint32_t>& codes, B
             return false;
         }
         stroker.reset(rawStroker);
-        FT_Stroker_Set(rawStroker, static_cast<FT_Fixed>(std::lround(style.border * 64)),
-                       FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(rawStroker, static_cast<FT_Fixed>(std::lround(style.border * 64)), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
     }
 
     const FT_Int32 loadFlags = FT_LOAD_NO_BITMAP | (pixel ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT);
@@ -221,8 +218,8 @@ bool bakeFont(const FontStyle& style, const std::vector<std::uint32_t>& codes, B
         for (std::uint32_t first = 33; first <= 126; ++first) {
             for (std::uint32_t second = 33; second <= 126; ++second) {
                 FT_Vector delta{};
-                if (FT_Get_Kerning(rawFace, FT_Get_Char_Index(rawFace, first),
-                                   FT_Get_Char_Index(rawFace, second), FT_KERNING_DEFAULT, &delta)) {
+                if (FT_Get_Kerning(rawFace, FT_Get_Char_Index(rawFace, first), FT_Get_Char_Index(rawFace, second),
+                                   FT_KERNING_DEFAULT, &delta)) {
                     continue;
                 }
                 const int amount = static_cast<int>((delta.x + 32) >> 6);

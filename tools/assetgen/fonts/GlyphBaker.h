@@ -36,7 +36,6 @@ struct BakedFont {
 
 /// Bakes every code the face has a glyph for (codes it lacks are left out, except the ASCII range,
 /// whose absence is a failure). Returns false with a message in error when the face cannot be used.
-bool bakeFont(const FontStyle& style, const std::vector<std::uint32_t>& codes, BakedFont& out,
-              std::string& error);
+bool bakeFont(const FontStyle& style, const std::vector<std::uint32_t>& codes, BakedFont& out, std::string& error);
 
 }  // namespace fonts

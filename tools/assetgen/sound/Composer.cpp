@@ -102,9 +102,8 @@ std::vector<Note> writeMelody(const MusicStyle& style, const std::vector<int>& c
     const Motif a = makeMotif(random), b = makeMotif(random), c = makeMotif(random);
     const Motif bridgeA = makeMotif(random), bridgeB = makeMotif(random);
     // Verse: a b a c a b a (end); bridge: x y x y; return: a b c (end).
-    const Motif* plan[kBarsPerLoop] = {&a, &b, &a, &c, &a, &b, &a, nullptr,
-                                       &bridgeA, &bridgeB, &bridgeA, &bridgeB,
-                                       &a, &b, &c, nullptr};
+    const Motif* plan[kBarsPerLoop] = {&a,       &b,       &a,       &c,       &a, &b, &a, nullptr,
+                                       &bridgeA, &bridgeB, &bridgeA, &bridgeB, &a, &b, &c, nullptr};
     std::vector<Note> melody;
     int degree = 2;
     for (int bar = 0; bar < kBarsPerLoop; ++bar) {
@@ -154,54 +153,54 @@ Signal composeLoop(const MusicStyle& style) {
         const int root = chords[static_cast<size_t>(bar)];
         const int voicing[3] = {root, root + 2, root + 4};
         switch (style.accompaniment) {
-            case Accompaniment::pad:
-                for (int voice : voicing) {
-                    mixWrapped(loop, pad(frequency(voice, -1), beat * 4, 1.0), stepTime(bar, 0), 0.8);
-                }
-                break;
-            case Accompaniment::stabs:
-                for (int step : {2, 6}) {
-                    for (int voice : voicing) {
-                        mixWrapped(loop, stab(frequency(voice, -1), beat * 0.4, velocity(0.9), false, ++seed),
-                                   stepTime(bar, step), 0.7);
-                    }
-                }
-                break;
-            case Accompaniment::strum: {
-                static const int pattern[] = {0, 2, 3, 5, 6};
-                for (int step : pattern) {
-                    for (int string = 0; string < 3; ++string) {
-                        const int voice = voicing[step % 2 ? 2 - string : string];
-                        mixWrapped(loop, stab(frequency(voice, -1), beat * 0.8, velocity(0.8), true, ++seed),
-                                   stepTime(bar, step) + string * 0.012, 0.6);
-                    }
-                }
-                break;
+        case Accompaniment::pad:
+            for (int voice : voicing) {
+                mixWrapped(loop, pad(frequency(voice, -1), beat * 4, 1.0), stepTime(bar, 0), 0.8);
             }
-            case Accompaniment::arpeggio:
-                for (int step = 0; step < kStepsPerBar; ++step) {
-                    static const int order[] = {0, 1, 2, 1, 0, 1, 2, 3};
-                    const int voice = order[step] == 3 ? root + 7 : voicing[order[step]];
-                    mixWrapped(loop, lead(Lead::marimba, frequency(voice, -1), stepSeconds, velocity(0.6), ++seed),
-                               stepTime(bar, step), 0.45);
-                }
-                break;
-        }
-        switch (style.bass) {
-            case Bass::pulse:
-                for (int step = 0; step < kStepsPerBar; ++step) {
-                    const int degree = step % 2 ? root + 7 : root;
-                    mixWrapped(loop, bass(style.bass, frequency(degree, -3), stepSeconds * 0.9, velocity(0.9), ++seed),
+            break;
+        case Accompaniment::stabs:
+            for (int step : {2, 6}) {
+                for (int voice : voicing) {
+                    mixWrapped(loop, stab(frequency(voice, -1), beat * 0.4, velocity(0.9), false, ++seed),
                                stepTime(bar, step), 0.7);
                 }
-                break;
-            default:
-                for (int step : {0, 4}) {
-                    const int degree = step == 0 ? root : root + 4;
-                    mixWrapped(loop, bass(style.bass, frequency(degree, -2), beat * 1.8, velocity(1.0), ++seed),
-                               stepTime(bar, step), 0.8);
+            }
+            break;
+        case Accompaniment::strum: {
+            static const int pattern[] = {0, 2, 3, 5, 6};
+            for (int step : pattern) {
+                for (int string = 0; string < 3; ++string) {
+                    const int voice = voicing[step % 2 ? 2 - string : string];
+                    mixWrapped(loop, stab(frequency(voice, -1), beat * 0.8, velocity(0.8), true, ++seed),
+                               stepTime(bar, step) + string * 0.012, 0.6);
                 }
-                break;
+            }
+            break;
+        }
+        case Accompaniment::arpeggio:
+            for (int step = 0; step < kStepsPerBar; ++step) {
+                static const int order[] = {0, 1, 2, 1, 0, 1, 2, 3};
+                const int voice = order[step] == 3 ? root + 7 : voicing[order[step]];
+                mixWrapped(loop, lead(Lead::marimba, frequency(voice, -1), stepSeconds, velocity(0.6), ++seed),
+                           stepTime(bar, step), 0.45);
+            }
+            break;
+        }
+        switch (style.bass) {
+        case Bass::pulse:
+            for (int step = 0; step < kStepsPerBar; ++step) {
+                const int degree = step % 2 ? root + 7 : root;
+                mixWrapped(loop, bass(style.bass, frequency(degree, -3), stepSeconds * 0.9, velocity(0.9), ++seed),
+                           stepTime(bar, step), 0.7);
+            }
+            break;
+        default:
+            for (int step : {0, 4}) {
+                const int degree = step == 0 ? root : root + 4;
+                mixWrapped(loop, bass(style.bass, frequency(degree, -2), beat * 1.8, velocity(1.0), ++seed),
+                           stepTime(bar, step), 0.8);
+            }
+            break;
         }
     }
 
@@ -211,26 +210,26 @@ Signal composeLoop(const MusicStyle& style) {
             const double at = stepTime(bar, step);
             const bool downBeat = step % 2 == 0;
             switch (style.groove) {
-                case Groove::straight:
-                    if (step == 0 || step == 4) mixWrapped(loop, drum(Kit::kick, velocity(1.0), ++seed), at, 0.8);
-                    if (step == 2 || step == 6) mixWrapped(loop, drum(Kit::snare, velocity(0.9), ++seed), at, 0.6);
-                    mixWrapped(loop, drum(Kit::hat, velocity(downBeat ? 1.0 : 0.6), ++seed), at, 0.6);
-                    break;
-                case Groove::driving:
-                    if (downBeat) mixWrapped(loop, drum(Kit::kick, velocity(1.0), ++seed), at, 0.8);
-                    if (step == 2 || step == 6) mixWrapped(loop, drum(Kit::clap, velocity(0.9), ++seed), at, 0.6);
-                    mixWrapped(loop, drum(Kit::hat, velocity(downBeat ? 0.6 : 1.0), ++seed), at, 0.7);
-                    break;
-                case Groove::light:
-                    if (step == 0) mixWrapped(loop, drum(Kit::kick, velocity(0.8), ++seed), at, 0.6);
-                    if (step == 6) mixWrapped(loop, drum(Kit::clap, velocity(0.7), ++seed), at, 0.4);
-                    mixWrapped(loop, drum(Kit::shaker, velocity(downBeat ? 0.7 : 1.0), ++seed), at, 0.7);
-                    break;
-                case Groove::halfTime:
-                    if (step == 0 || step == 3) mixWrapped(loop, drum(Kit::kick, velocity(1.0), ++seed), at, 0.8);
-                    if (step == 4) mixWrapped(loop, drum(Kit::snare, velocity(0.9), ++seed), at, 0.6);
-                    if (downBeat) mixWrapped(loop, drum(Kit::hat, velocity(0.8), ++seed), at, 0.6);
-                    break;
+            case Groove::straight:
+                if (step == 0 || step == 4) mixWrapped(loop, drum(Kit::kick, velocity(1.0), ++seed), at, 0.8);
+                if (step == 2 || step == 6) mixWrapped(loop, drum(Kit::snare, velocity(0.9), ++seed), at, 0.6);
+                mixWrapped(loop, drum(Kit::hat, velocity(downBeat ? 1.0 : 0.6), ++seed), at, 0.6);
+                break;
+            case Groove::driving:
+                if (downBeat) mixWrapped(loop, drum(Kit::kick, velocity(1.0), ++seed), at, 0.8);
+                if (step == 2 || step == 6) mixWrapped(loop, drum(Kit::clap, velocity(0.9), ++seed), at, 0.6);
+                mixWrapped(loop, drum(Kit::hat, velocity(downBeat ? 0.6 : 1.0), ++seed), at, 0.7);
+                break;
+            case Groove::light:
+                if (step == 0) mixWrapped(loop, drum(Kit::kick, velocity(0.8), ++seed), at, 0.6);
+                if (step == 6) mixWrapped(loop, drum(Kit::clap, velocity(0.7), ++seed), at, 0.4);
+                mixWrapped(loop, drum(Kit::shaker, velocity(downBeat ? 0.7 : 1.0), ++seed), at, 0.7);
+                break;
+            case Groove::halfTime:
+                if (step == 0 || step == 3) mixWrapped(loop, drum(Kit::kick, velocity(1.0), ++seed), at, 0.8);
+                if (step == 4) mixWrapped(loop, drum(Kit::snare, velocity(0.9), ++seed), at, 0.6);
+                if (downBeat) mixWrapped(loop, drum(Kit::hat, velocity(0.8), ++seed), at, 0.6);
+                break;
             }
         }
     }

@@ -17,8 +17,8 @@ enum class Groove { straight, driving, light, halfTime };
 
 struct MusicStyle {
     int bpm = 120;
-    int tonic = 72;                   // MIDI note of the melody's home note
-    std::array<int, 4> verse{};       // chords as scale degrees, 0 = I ... 5 = vi
+    int tonic = 72;              // MIDI note of the melody's home note
+    std::array<int, 4> verse{};  // chords as scale degrees, 0 = I ... 5 = vi
     std::array<int, 4> bridge{};
     instruments::Lead lead = instruments::Lead::chiptune;
     instruments::Bass bass = instruments::Bass::round;

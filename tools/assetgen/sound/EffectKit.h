@@ -12,8 +12,7 @@ namespace sound {
 /// A short enveloped tone, optionally gliding to another pitch.
 Signal blip(Wave wave, double from, double to, double seconds, double halfLife = 0);
 /// Bell notes (MIDI numbers) one after another, spaced by step seconds, each ringing for ring seconds.
-Signal chime(std::initializer_list<double> notes, double step, double ring, double ratio = 3.5,
-             double index = 2.0);
+Signal chime(std::initializer_list<double> notes, double step, double ring, double ratio = 3.5, double index = 2.0);
 /// Band-passed noise whose centre glides, loudest in the middle: air rushing past.
 Signal whoosh(double seconds, double fromHz, double toHz, std::uint64_t seed);
 /// A low body blow: a falling sine with a little noise on top.

@@ -104,7 +104,7 @@ Signal dog() {
 
 ASSETGEN_MODULE(sound_animals) {
     //       path                     kind          recipe
-    addSound("sound/sfxBabi.mp3",     Kind::effect, pig);
-    addSound("sound/sfxAyam.mp3",     Kind::effect, hen);
-    addSound("sound/sfxAnjing.mp3",   Kind::effect, dog);
+    addSound("sound/sfxBabi.mp3", Kind::effect, pig);
+    addSound("sound/sfxAyam.mp3", Kind::effect, hen);
+    addSound("sound/sfxAnjing.mp3", Kind::effect, dog);
 }

@@ -218,19 +218,19 @@ Signal refuse() {
 
 ASSETGEN_MODULE(sound_care) {
     //       path                             kind          recipe
-    addSound("sound/sfxBabyNongolLove.mp3",   Kind::effect, babyNongolLove);
-    addSound("sound/sfxTidur.mp3",            Kind::loop,   snore);
-    addSound("sound/sfxSparkleMandi.mp3",     Kind::effect, sparkleBath);
-    addSound("sound/sfxShower.mp3",           Kind::loop,   shower);
-    addSound("sound/sfxSabun.mp3",            Kind::loop,   soap);
-    addSound("sound/sfxLampu.mp3",            Kind::effect, lampSwitch);
-    addSound("sound/sfxHungry.mp3",           Kind::effect, hungry);
-    addSound("sound/sfxRecover.mp3",          Kind::effect, recover);
-    addSound("sound/sfxHungerPotion.mp3",     Kind::effect, hungerPotion);
-    addSound("sound/sfxMinum3kali.mp3",       Kind::effect, drinkThreeTimes);
-    addSound("sound/eps17_2.mp3",             Kind::effect, [] { return giggle(4, 520, 60); });
-    addSound("sound/eps3_3.mp3",              Kind::effect, [] { return giggle(3, 600, 70); });
-    addSound("sound/eps3_6.mp3",              Kind::effect, happyCoo);
-    addSound("sound/eps3_5.mp3",              Kind::effect, curiousOoh);
-    addSound("sound/eps3_8.mp3",              Kind::effect, refuse);
+    addSound("sound/sfxBabyNongolLove.mp3", Kind::effect, babyNongolLove);
+    addSound("sound/sfxTidur.mp3", Kind::loop, snore);
+    addSound("sound/sfxSparkleMandi.mp3", Kind::effect, sparkleBath);
+    addSound("sound/sfxShower.mp3", Kind::loop, shower);
+    addSound("sound/sfxSabun.mp3", Kind::loop, soap);
+    addSound("sound/sfxLampu.mp3", Kind::effect, lampSwitch);
+    addSound("sound/sfxHungry.mp3", Kind::effect, hungry);
+    addSound("sound/sfxRecover.mp3", Kind::effect, recover);
+    addSound("sound/sfxHungerPotion.mp3", Kind::effect, hungerPotion);
+    addSound("sound/sfxMinum3kali.mp3", Kind::effect, drinkThreeTimes);
+    addSound("sound/eps17_2.mp3", Kind::effect, [] { return giggle(4, 520, 60); });
+    addSound("sound/eps3_3.mp3", Kind::effect, [] { return giggle(3, 600, 70); });
+    addSound("sound/eps3_6.mp3", Kind::effect, happyCoo);
+    addSound("sound/eps3_5.mp3", Kind::effect, curiousOoh);
+    addSound("sound/eps3_8.mp3", Kind::effect, refuse);
 }

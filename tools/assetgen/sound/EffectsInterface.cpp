@@ -156,18 +156,18 @@ Signal grabItem(int variant) {
 
 ASSETGEN_MODULE(sound_interface) {
     //       path                         kind          recipe
-    addSound("sound/sfxClick.mp3",        Kind::effect, click);
-    addSound("sound/sfxBackButton.mp3",   Kind::effect, backButton);
-    addSound("sound/sfxClose.mp3",        Kind::effect, closeSound);
-    addSound("sound/sfxPause.mp3",        Kind::effect, pauseSound);
-    addSound("sound/sfxChangeRoom.mp3",   Kind::effect, changeRoom);
-    addSound("sound/sfxCoinFly.mp3",      Kind::effect, coinFly);
-    addSound("sound/sfxSell.mp3",         Kind::effect, sell);
-    addSound("sound/sfxScreenshot.mp3",   Kind::effect, screenshot);
-    addSound("sound/sfxLockedItem.mp3",   Kind::effect, lockedItem);
+    addSound("sound/sfxClick.mp3", Kind::effect, click);
+    addSound("sound/sfxBackButton.mp3", Kind::effect, backButton);
+    addSound("sound/sfxClose.mp3", Kind::effect, closeSound);
+    addSound("sound/sfxPause.mp3", Kind::effect, pauseSound);
+    addSound("sound/sfxChangeRoom.mp3", Kind::effect, changeRoom);
+    addSound("sound/sfxCoinFly.mp3", Kind::effect, coinFly);
+    addSound("sound/sfxSell.mp3", Kind::effect, sell);
+    addSound("sound/sfxScreenshot.mp3", Kind::effect, screenshot);
+    addSound("sound/sfxLockedItem.mp3", Kind::effect, lockedItem);
     addSound("sound/sfxNotEnoughCoin.mp3", Kind::effect, notEnoughCoin);
-    addSound("sound/sfxAchievement.mp3",  Kind::effect, achievement);
-    addSound("sound/sfxLevelup.mp3",      Kind::effect, levelUp);
+    addSound("sound/sfxAchievement.mp3", Kind::effect, achievement);
+    addSound("sound/sfxLevelup.mp3", Kind::effect, levelUp);
     for (int variant = 1; variant <= 5; ++variant) {
         addSound("sound/sfxGrabItem_" + std::to_string(variant) + ".mp3", Kind::effect,
                  [variant] { return grabItem(variant); });

@@ -15,17 +15,35 @@ struct Biquad {
         const double alpha = std::sin(w) / (2 * q), c = std::cos(w);
         double n0, n1, n2;
         switch (pass) {
-            case Pass::low: n0 = (1 - c) / 2; n1 = 1 - c; n2 = (1 - c) / 2; break;
-            case Pass::high: n0 = (1 + c) / 2; n1 = -(1 + c); n2 = (1 + c) / 2; break;
-            default: n0 = alpha; n1 = 0; n2 = -alpha; break;
+        case Pass::low:
+            n0 = (1 - c) / 2;
+            n1 = 1 - c;
+            n2 = (1 - c) / 2;
+            break;
+        case Pass::high:
+            n0 = (1 + c) / 2;
+            n1 = -(1 + c);
+            n2 = (1 + c) / 2;
+            break;
+        default:
+            n0 = alpha;
+            n1 = 0;
+            n2 = -alpha;
+            break;
         }
         const double d0 = 1 + alpha;
-        b0 = n0 / d0; b1 = n1 / d0; b2 = n2 / d0;
-        a1 = -2 * c / d0; a2 = (1 - alpha) / d0;
+        b0 = n0 / d0;
+        b1 = n1 / d0;
+        b2 = n2 / d0;
+        a1 = -2 * c / d0;
+        a2 = (1 - alpha) / d0;
     }
     float run(float x) {
         const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         return static_cast<float>(y);
     }
 };

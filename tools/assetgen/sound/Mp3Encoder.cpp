@@ -32,8 +32,8 @@ std::vector<std::uint8_t> encodeMp3(const Signal& signal, int kbps) {
     std::vector<unsigned char> buffer(chunk * 5 / 4 + 7200);
     for (size_t at = 0; at < pcm.size(); at += chunk) {
         const int count = static_cast<int>(std::min(chunk, pcm.size() - at));
-        const int written = lame_encode_buffer(lame, pcm.data() + at, nullptr, count, buffer.data(),
-                                               static_cast<int>(buffer.size()));
+        const int written =
+            lame_encode_buffer(lame, pcm.data() + at, nullptr, count, buffer.data(), static_cast<int>(buffer.size()));
         if (written < 0) {
             lame_close(lame);
             return {};

@@ -39,27 +39,27 @@ Signal tone(const Tone& shape) {
         const double step = std::min(0.5, frequency / kSampleRate);
         double value = 0.0;
         switch (shape.wave) {
-            case Wave::sine: value = std::sin(2 * kPi * phase); break;
-            case Wave::saw: value = 2.0 * phase - 1.0 - blep(phase, step); break;
-            case Wave::square:
-            case Wave::triangle: {
-                value = phase < 0.5 ? 1.0 : -1.0;
-                value += blep(phase, step);
-                value -= blep(std::fmod(phase + 0.5, 1.0), step);
-                if (shape.wave == Wave::triangle) {
-                    // A leaky integral of the square is a band-limited triangle.
-                    triangle = step * 4.0 * value + (1.0 - step * 0.05) * triangle;
-                    value = triangle;
-                }
-                break;
+        case Wave::sine: value = std::sin(2 * kPi * phase); break;
+        case Wave::saw: value = 2.0 * phase - 1.0 - blep(phase, step); break;
+        case Wave::square:
+        case Wave::triangle: {
+            value = phase < 0.5 ? 1.0 : -1.0;
+            value += blep(phase, step);
+            value -= blep(std::fmod(phase + 0.5, 1.0), step);
+            if (shape.wave == Wave::triangle) {
+                // A leaky integral of the square is a band-limited triangle.
+                triangle = step * 4.0 * value + (1.0 - step * 0.05) * triangle;
+                value = triangle;
             }
-            case Wave::pulse: {
-                const double width = std::clamp(shape.pulseWidth, 0.05, 0.95);
-                value = phase < width ? 1.0 : -1.0;
-                value += blep(phase, step);
-                value -= blep(std::fmod(phase + 1.0 - width, 1.0), step);
-                break;
-            }
+            break;
+        }
+        case Wave::pulse: {
+            const double width = std::clamp(shape.pulseWidth, 0.05, 0.95);
+            value = phase < width ? 1.0 : -1.0;
+            value += blep(phase, step);
+            value -= blep(std::fmod(phase + 1.0 - width, 1.0), step);
+            break;
+        }
         }
         signal[i] = static_cast<float>(value);
         phase += step;

@@ -12,9 +12,9 @@ enum class Wave { sine, triangle, square, saw, pulse };
 struct Tone {
     Wave wave = Wave::sine;
     double seconds = 0.1;
-    double from = 440;        // Hz at the start ...
-    double to = 0;            // ... gliding exponentially to this (0 = no glide)
-    double glideTime = 0;     // seconds the glide takes (0 = the whole tone)
+    double from = 440;     // Hz at the start ...
+    double to = 0;         // ... gliding exponentially to this (0 = no glide)
+    double glideTime = 0;  // seconds the glide takes (0 = the whole tone)
     double vibratoHz = 0;
     double vibratoDepth = 0;  // semitones
     double pulseWidth = 0.25;

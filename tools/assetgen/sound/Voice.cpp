@@ -13,11 +13,11 @@ namespace {
 
 std::array<double, 3> formants(Vowel vowel) {
     switch (vowel) {
-        case Vowel::a: return {850, 1600, 2900};
-        case Vowel::e: return {600, 2300, 3000};
-        case Vowel::i: return {350, 2700, 3300};
-        case Vowel::o: return {500, 900, 2800};
-        case Vowel::u: return {350, 800, 2500};
+    case Vowel::a: return {850, 1600, 2900};
+    case Vowel::e: return {600, 2300, 3000};
+    case Vowel::i: return {350, 2700, 3300};
+    case Vowel::o: return {500, 900, 2800};
+    case Vowel::u: return {350, 800, 2500};
     }
     return {850, 1600, 2900};
 }
@@ -43,8 +43,7 @@ Signal voice(const Syllable& syllable) {
     Signal out(buzz.size(), 0.f);
     for (int band = 0; band < 3; ++band) {
         Signal part = buzz;
-        filterSweep(part, Pass::band, start[band] * syllable.formantScale, end[band] * syllable.formantScale,
-                    5.0);
+        filterSweep(part, Pass::band, start[band] * syllable.formantScale, end[band] * syllable.formantScale, 5.0);
         for (size_t i = 0; i < out.size(); ++i) out[i] += static_cast<float>(part[i] * gains[band]);
     }
     shapeAttackRelease(out, syllable.attack, syllable.release);

@@ -14,7 +14,7 @@ struct Syllable {
     double pitchFrom = 400;  // Hz
     double pitchTo = 0;      // 0 = steady
     Vowel from = Vowel::a;
-    Vowel to = Vowel::a;     // the mouth moves from one vowel to the other
+    Vowel to = Vowel::a;        // the mouth moves from one vowel to the other
     double formantScale = 1.0;  // above 1: a smaller throat (a baby), below: a bigger one
     double breath = 0.1;        // share of noise in the source
     double vibratoHz = 0, vibratoDepth = 0;

@@ -96,7 +96,7 @@ struct Fish {
 
 // Twelve fish that differ at a glance: colour first, then outline and markings.
 const Fish kFish[12] = {
-    {rgb(255, 150, 60), palette::white, 0, 1},    {rgb(255, 220, 70), rgb(90, 160, 240), 3, 1},
+    {rgb(255, 150, 60), palette::white, 0, 1},     {rgb(255, 220, 70), rgb(90, 160, 240), 3, 1},
     {rgb(120, 200, 250), rgb(60, 110, 210), 0, 2}, {rgb(240, 100, 120), rgb(255, 190, 200), 1, 2},
     {rgb(140, 220, 120), rgb(70, 160, 90), 2, 1},  {rgb(180, 140, 240), rgb(250, 220, 100), 0, 3},
     {rgb(250, 120, 70), rgb(250, 200, 80), 2, 2},  {rgb(255, 190, 220), rgb(230, 120, 170), 3, 0},
@@ -106,10 +106,10 @@ const Fish kFish[12] = {
 
 void fishBodyPath(cairo_t* cr, int shape, double cx, double cy) {
     switch (shape) {
-        case 1: ellipse(cr, cx, cy, 24, 22); break;
-        case 2: ellipse(cr, cx, cy, 31, 13); break;
-        case 3: ellipse(cr, cx, cy, 20, 24); break;
-        default: ellipse(cr, cx, cy, 27, 17); break;
+    case 1: ellipse(cr, cx, cy, 24, 22); break;
+    case 2: ellipse(cr, cx, cy, 31, 13); break;
+    case 3: ellipse(cr, cx, cy, 20, 24); break;
+    default: ellipse(cr, cx, cy, 27, 17); break;
     }
 }
 
@@ -186,8 +186,8 @@ void drawFish(cairo_t* cr, const Fish& fish) {
 
 ASSETGEN_MODULE(game_asset_memory) {
     //   path                 w       h
-    add("3_bg.jpg",          480,    800, seaBackground);
-    add("3_backcard.png",    kCardW, kCardH, cardBack);
+    add("3_bg.jpg", 480, 800, seaBackground);
+    add("3_backcard.png", kCardW, kCardH, cardBack);
     for (int i = 1; i <= 12; ++i) {
         add("3_fish_" + std::to_string(i) + ".png", kCardW, kCardH, [i](cairo_t* cr, int, int) {
             cardFrame(cr, palette::cream);

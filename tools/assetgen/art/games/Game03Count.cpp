@@ -94,14 +94,14 @@ ASSETGEN_MODULE(game_asset_count) {
     // Keys: columns 73 apart, rows 48 apart; the wide 0 key spans two columns, Clear and Enter
     // two rows each.
     //   path                  w    h
-    add("4_bgback.png",      480, 610, sky);
-    add("4_bgfront.png",     480, 800, front);
-    add("4_numbbox.png",     300,  56, display);
-    add("4_smallbox_1.png",   68,  44, keyDraw(false));
-    add("4_smallbox_2.png",   68,  44, keyDraw(true));
-    add("4_horibox_1.png",   141,  44, keyDraw(false));
-    add("4_horibox_2.png",   141,  44, keyDraw(true));
-    add("4_vertibox_1.png",   68,  92, keyDraw(false));
-    add("4_vertibox_2.png",   68,  92, keyDraw(true));
-    add("4_ball.png",         88,  88, bubble);
+    add("4_bgback.png", 480, 610, sky);
+    add("4_bgfront.png", 480, 800, front);
+    add("4_numbbox.png", 300, 56, display);
+    add("4_smallbox_1.png", 68, 44, keyDraw(false));
+    add("4_smallbox_2.png", 68, 44, keyDraw(true));
+    add("4_horibox_1.png", 141, 44, keyDraw(false));
+    add("4_horibox_2.png", 141, 44, keyDraw(true));
+    add("4_vertibox_1.png", 68, 92, keyDraw(false));
+    add("4_vertibox_2.png", 68, 92, keyDraw(true));
+    add("4_ball.png", 88, 88, bubble);
 }

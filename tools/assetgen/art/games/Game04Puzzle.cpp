@@ -190,10 +190,10 @@ void checkMark(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(game_asset_puzzle) {
     //   path               w    h
-    add("5_image_1.png",  450, 450, sunnyHouse);
-    add("5_image_2.png",  450, 450, seaFriends);
-    add("5_image_3.png",  450, 450, starryNight);
+    add("5_image_1.png", 450, 450, sunnyHouse);
+    add("5_image_2.png", 450, 450, seaFriends);
+    add("5_image_3.png", 450, 450, starryNight);
     // Sits at (130, 130) inside a 150 x 150 piece: the top right corner.
-    add("5_cek.png",       34,  34, checkMark);
-    add("8_pause.png",     64,  64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::purple); });
+    add("5_cek.png", 34, 34, checkMark);
+    add("8_pause.png", 64, 64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::purple); });
 }

@@ -112,10 +112,10 @@ void disc(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(game_asset_circles) {
     //   path                     w    h
-    add("6_bggame.jpg",         800, 480, classroom);
-    add("6_table.png",          170, 130, desk);
+    add("6_bggame.jpg", 800, 480, classroom);
+    add("6_table.png", 170, 130, desk);
     // The tinted disc is a child at (95, 95): the ring's centre; it leaves a white rim showing.
-    add("6_circleStroke.png",   190, 190, ring);
-    add("6_circleColor.png",    166, 166, disc);
-    add("6_pause.png",           64,  64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::orange); });
+    add("6_circleStroke.png", 190, 190, ring);
+    add("6_circleColor.png", 166, 166, disc);
+    add("6_pause.png", 64, 64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::orange); });
 }

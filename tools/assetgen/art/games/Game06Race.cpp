@@ -59,9 +59,9 @@ struct CarLook {
 
 const CarLook kCars[15] = {
     {rgb(255, 120, 170), 2},  // the player's car
-    {palette::red, 0},       {palette::blue, 1},     {palette::yellow, 3},  {palette::green, 0},
-    {palette::purple, 2},    {palette::white, 1},    {palette::orange, 0},  {palette::mint, 2},
-    {palette::sky, 0},       {rgb(250, 200, 60), 3}, {palette::pink, 1},    {rgb(120, 120, 130), 0},
+    {palette::red, 0},       {palette::blue, 1},     {palette::yellow, 3}, {palette::green, 0},
+    {palette::purple, 2},    {palette::white, 1},    {palette::orange, 0}, {palette::mint, 2},
+    {palette::sky, 0},       {rgb(250, 200, 60), 3}, {palette::pink, 1},   {rgb(120, 120, 130), 0},
     {rgb(150, 90, 60), 1},   {rgb(60, 180, 170), 2},
 };
 
@@ -131,63 +131,63 @@ void motorbike(cairo_t* cr, int w, int h, Rgb paint) {
 void litter(cairo_t* cr, int w, int h, int kind) {
     const double cx = w / 2.0, cy = h / 2.0;
     switch (kind) {
-        case 1:  // a squashed drink can
+    case 1:  // a squashed drink can
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, 0.6);
+        roundedRect(cr, -8, -13, 16, 26, 4);
+        fillOutlined(cr, palette::red, 2.5);
+        cairo_rectangle(cr, -8, -3, 16, 5);
+        fillFlat(cr, palette::white);
+        cairo_restore(cr);
+        break;
+    case 2:  // a bottle
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -0.8);
+        roundedRect(cr, -7, -6, 14, 20, 5);
+        roundedRect(cr, -3, -14, 6, 10, 2);
+        fillOutlined(cr, rgb(120, 210, 150), 2.5);
+        cairo_restore(cr);
+        break;
+    case 3:  // crumpled paper
+        cairo_move_to(cr, cx - 12, cy - 4);
+        cairo_line_to(cr, cx - 5, cy - 12);
+        cairo_line_to(cr, cx + 6, cy - 10);
+        cairo_line_to(cr, cx + 13, cy - 1);
+        cairo_line_to(cr, cx + 8, cy + 11);
+        cairo_line_to(cr, cx - 6, cy + 12);
+        cairo_close_path(cr);
+        fillOutlined(cr, palette::white, 2.5);
+        cairo_move_to(cr, cx - 5, cy - 3);
+        cairo_line_to(cr, cx + 4, cy + 3);
+        cairo_move_to(cr, cx + 2, cy - 7);
+        cairo_line_to(cr, cx - 1, cy + 6);
+        strokeOutline(cr, 1.5);
+        break;
+    case 4:  // a banana peel
+        for (double a : {-0.9, 0.0, 0.9}) {
             cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, 0.6);
-            roundedRect(cr, -8, -13, 16, 26, 4);
-            fillOutlined(cr, palette::red, 2.5);
-            cairo_rectangle(cr, -8, -3, 16, 5);
-            fillFlat(cr, palette::white);
+            cairo_translate(cr, cx, cy + 4);
+            cairo_rotate(cr, a);
+            ellipse(cr, 0, -8, 5, 10);
+            fillOutlined(cr, palette::yellow, 2.5);
             cairo_restore(cr);
-            break;
-        case 2:  // a bottle
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, -0.8);
-            roundedRect(cr, -7, -6, 14, 20, 5);
-            roundedRect(cr, -3, -14, 6, 10, 2);
-            fillOutlined(cr, rgb(120, 210, 150), 2.5);
-            cairo_restore(cr);
-            break;
-        case 3:  // crumpled paper
-            cairo_move_to(cr, cx - 12, cy - 4);
-            cairo_line_to(cr, cx - 5, cy - 12);
-            cairo_line_to(cr, cx + 6, cy - 10);
-            cairo_line_to(cr, cx + 13, cy - 1);
-            cairo_line_to(cr, cx + 8, cy + 11);
-            cairo_line_to(cr, cx - 6, cy + 12);
-            cairo_close_path(cr);
-            fillOutlined(cr, palette::white, 2.5);
-            cairo_move_to(cr, cx - 5, cy - 3);
-            cairo_line_to(cr, cx + 4, cy + 3);
-            cairo_move_to(cr, cx + 2, cy - 7);
-            cairo_line_to(cr, cx - 1, cy + 6);
-            strokeOutline(cr, 1.5);
-            break;
-        case 4:  // a banana peel
-            for (double a : {-0.9, 0.0, 0.9}) {
-                cairo_save(cr);
-                cairo_translate(cr, cx, cy + 4);
-                cairo_rotate(cr, a);
-                ellipse(cr, 0, -8, 5, 10);
-                fillOutlined(cr, palette::yellow, 2.5);
-                cairo_restore(cr);
-            }
-            circle(cr, cx, cy + 5, 5);
-            fillOutlined(cr, rgb(240, 210, 80), 2);
-            break;
-        default:  // a plastic bag
-            cairo_move_to(cr, cx - 12, cy - 6);
-            cairo_curve_to(cr, cx - 14, cy + 14, cx + 14, cy + 14, cx + 12, cy - 6);
-            cairo_close_path(cr);
-            fillOutlined(cr, rgb(200, 230, 250), 2.5);
-            cairo_new_path(cr);
-            cairo_arc(cr, cx - 6, cy - 7, 4, M_PI, 2 * M_PI);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, cx + 6, cy - 7, 4, M_PI, 2 * M_PI);
-            strokeOutline(cr, 2.5);
-            break;
+        }
+        circle(cr, cx, cy + 5, 5);
+        fillOutlined(cr, rgb(240, 210, 80), 2);
+        break;
+    default:  // a plastic bag
+        cairo_move_to(cr, cx - 12, cy - 6);
+        cairo_curve_to(cr, cx - 14, cy + 14, cx + 14, cy + 14, cx + 12, cy - 6);
+        cairo_close_path(cr);
+        fillOutlined(cr, rgb(200, 230, 250), 2.5);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx - 6, cy - 7, 4, M_PI, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + 6, cy - 7, 4, M_PI, 2 * M_PI);
+        strokeOutline(cr, 2.5);
+        break;
     }
 }
 
@@ -204,23 +204,21 @@ void smoke(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(game_asset_race) {
     //   path                 w    h
-    add("7_bg.jpg",         480, 800, road);
-    add("7_line.png",       480, 350, laneDashes);
+    add("7_bg.jpg", 480, 800, road);
+    add("7_line.png", 480, 350, laneDashes);
     for (int i = 0; i <= 14; ++i) {
         const CarLook look = kCars[i];
         //                                          w   h
-        add("7_car_" + std::to_string(i) + ".png", 44, carHeight(look.kind), [look, i](cairo_t* cr, int w, int h) {
-            car(cr, w, h, look, i == 0);
-        });
+        add("7_car_" + std::to_string(i) + ".png", 44, carHeight(look.kind),
+            [look, i](cairo_t* cr, int w, int h) { car(cr, w, h, look, i == 0); });
     }
     for (int i = 1; i <= 4; ++i) {
         const Rgb paint = kBikes[i - 1];
-        add("7_motor_" + std::to_string(i) + ".png", 26, 50, [paint](cairo_t* cr, int w, int h) {
-            motorbike(cr, w, h, paint);
-        });
+        add("7_motor_" + std::to_string(i) + ".png", 26, 50,
+            [paint](cairo_t* cr, int w, int h) { motorbike(cr, w, h, paint); });
     }
     for (int i = 1; i <= 5; ++i) {
         add("7_sampah_" + std::to_string(i) + ".png", 34, 34, [i](cairo_t* cr, int w, int h) { litter(cr, w, h, i); });
     }
-    add("7_smoke.png",       28,  28, smoke);
+    add("7_smoke.png", 28, 28, smoke);
 }

@@ -179,11 +179,11 @@ void mouthPacifier(cairo_t* cr, int w, int h) {
 ASSETGEN_MODULE(game_asset_cups) {
     // Cup slots are 172.5 apart and the cup stands 40 above the thing it hides.
     //   path               w    h
-    add("8_bg.jpg",       800, 480, room);
-    add("8_frame.png",    800, 480, tableFrame);
-    add("8_cup.png",      140, 150, cup);
-    add("8_egg.png",       52,  66, egg);
-    add("8_pacifier.png",  72,  66, pacifier);
-    add("8_paper.png",     74,  58, paper);
-    add("8_mulut.png",     40,  28, mouthPacifier);
+    add("8_bg.jpg", 800, 480, room);
+    add("8_frame.png", 800, 480, tableFrame);
+    add("8_cup.png", 140, 150, cup);
+    add("8_egg.png", 52, 66, egg);
+    add("8_pacifier.png", 72, 66, pacifier);
+    add("8_paper.png", 74, 58, paper);
+    add("8_mulut.png", 40, 28, mouthPacifier);
 }

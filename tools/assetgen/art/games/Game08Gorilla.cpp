@@ -106,23 +106,23 @@ void rock(cairo_t* cr, int w, int h, int shape) {
     const double cx = w / 2.0, cy = h / 2.0;
     cairo_new_path(cr);
     switch (shape) {
-        case 1: roundedRect(cr, 4, 6, w - 8, h - 12, 16); break;
-        case 2: ellipse(cr, cx, cy, w / 2.0 - 3, h / 2.0 - 4); break;
-        case 3:
-            cairo_move_to(cr, 8, h - 6);
-            cairo_line_to(cr, 4, 18);
-            cairo_line_to(cr, 22, 4);
-            cairo_line_to(cr, w - 14, 6);
-            cairo_line_to(cr, w - 4, h * 0.6);
-            cairo_line_to(cr, w - 14, h - 4);
-            cairo_close_path(cr);
-            break;
-        default:
-            cairo_move_to(cr, 6, h * 0.7);
-            cairo_curve_to(cr, 0, 10, w * 0.6, -6, w - 4, h * 0.4);
-            cairo_curve_to(cr, w, h - 2, 14, h + 2, 6, h * 0.7);
-            cairo_close_path(cr);
-            break;
+    case 1: roundedRect(cr, 4, 6, w - 8, h - 12, 16); break;
+    case 2: ellipse(cr, cx, cy, w / 2.0 - 3, h / 2.0 - 4); break;
+    case 3:
+        cairo_move_to(cr, 8, h - 6);
+        cairo_line_to(cr, 4, 18);
+        cairo_line_to(cr, 22, 4);
+        cairo_line_to(cr, w - 14, 6);
+        cairo_line_to(cr, w - 4, h * 0.6);
+        cairo_line_to(cr, w - 14, h - 4);
+        cairo_close_path(cr);
+        break;
+    default:
+        cairo_move_to(cr, 6, h * 0.7);
+        cairo_curve_to(cr, 0, 10, w * 0.6, -6, w - 4, h * 0.4);
+        cairo_curve_to(cr, w, h - 2, 14, h + 2, 6, h * 0.7);
+        cairo_close_path(cr);
+        break;
     }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     fillOutlined(cr, palette::white, 3);
@@ -213,8 +213,10 @@ void body(cairo_t* cr, int w, int h) {
 void leftHand(cairo_t* cr, int w, int h, bool bent) {
     const double handX = bent ? w * 0.3 : w * 0.35, handY = bent ? h * 0.45 : 20;
     cairo_move_to(cr, w - 10, h - 10);
-    if (bent) cairo_curve_to(cr, w * 0.2, h * 0.95, w * 0.05, h * 0.7, handX, handY);
-    else cairo_curve_to(cr, w * 0.7, h * 0.6, w * 0.4, h * 0.4, handX, handY);
+    if (bent)
+        cairo_curve_to(cr, w * 0.2, h * 0.95, w * 0.05, h * 0.7, handX, handY);
+    else
+        cairo_curve_to(cr, w * 0.7, h * 0.6, w * 0.4, h * 0.4, handX, handY);
     cairo_set_source_rgb(cr, palette::outline.r, palette::outline.g, palette::outline.b);
     cairo_set_line_width(cr, 30);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -235,8 +237,10 @@ void leftHand(cairo_t* cr, int w, int h, bool bent) {
 void leftLeg(cairo_t* cr, int w, int h, bool raised) {
     const double footX = raised ? w * 0.3 : w * 0.4, footY = raised ? h * 0.5 : h - 18;
     cairo_move_to(cr, w - 14, 14);
-    if (raised) cairo_curve_to(cr, w * 0.1, h * 0.1, w * 0.05, h * 0.45, footX, footY);
-    else cairo_curve_to(cr, w * 0.4, h * 0.3, w * 0.3, h * 0.6, footX, footY);
+    if (raised)
+        cairo_curve_to(cr, w * 0.1, h * 0.1, w * 0.05, h * 0.45, footX, footY);
+    else
+        cairo_curve_to(cr, w * 0.4, h * 0.3, w * 0.3, h * 0.6, footX, footY);
     cairo_set_source_rgb(cr, palette::outline.r, palette::outline.g, palette::outline.b);
     cairo_set_line_width(cr, 32);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -286,43 +290,43 @@ void sign(cairo_t* cr, int w, int h, const char* word, Rgb colour) {
 
 ASSETGEN_MODULE(game_asset_gorilla) {
     //   path                           w    h
-    add("9_main-bg.png",              480, 800, jungle);
-    add("9_main2-bg.png",             480, 360, ground);
-    add("9_tree-repeat.png",          240, 727, trunk);
+    add("9_main-bg.png", 480, 800, jungle);
+    add("9_main2-bg.png", 480, 360, ground);
+    add("9_tree-repeat.png", 240, 727, trunk);
     for (int i = 1; i <= 4; ++i) {
         // Rocks sit 63 apart up the trunk, alternating at x 160 and 338.
         add("9_rock" + std::to_string(i) + ".png", 60, 52, [i](cairo_t* cr, int w, int h) { rock(cr, w, h, i); });
     }
     // Four buttons 119 apart along the bottom bar.
-    add("9_butt-BG.png",              480,  73, buttonBar);
-    add("9_butt-Green.png",           110,  64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(129, 198, 21)); });
-    add("9_butt-Blue.png",            110,  64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(63, 190, 245)); });
-    add("9_butt-Yellow.png",          110,  64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(247, 217, 0)); });
-    add("9_butt-Red.png",             110,  64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(220, 40, 30)); });
-    add("9_score-bg.png",             140,  46, timePanel);
-    add("9_timeIcon.png",              40,  40, clockIcon);
-    add("9_pause.png",                 64,  64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::green); });
-    add("9_bag.png",                   90,  70, bag);
-    add("9_cloud1.png",               160,  80, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
-    add("9_cloud2.png",               130,  70, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
-    add("9_ready.png",                260, 100, [](cairo_t* cr, int w, int h) { sign(cr, w, h, "READY?", palette::orange); });
-    add("9_go.png",                   200, 100, [](cairo_t* cr, int w, int h) { sign(cr, w, h, "GO!", palette::green); });
+    add("9_butt-BG.png", 480, 73, buttonBar);
+    add("9_butt-Green.png", 110, 64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(129, 198, 21)); });
+    add("9_butt-Blue.png", 110, 64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(63, 190, 245)); });
+    add("9_butt-Yellow.png", 110, 64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(247, 217, 0)); });
+    add("9_butt-Red.png", 110, 64, [](cairo_t* cr, int w, int h) { colourButton(cr, w, h, rgb(220, 40, 30)); });
+    add("9_score-bg.png", 140, 46, timePanel);
+    add("9_timeIcon.png", 40, 40, clockIcon);
+    add("9_pause.png", 64, 64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::green); });
+    add("9_bag.png", 90, 70, bag);
+    add("9_cloud1.png", 160, 80, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
+    add("9_cloud2.png", 130, 70, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
+    add("9_ready.png", 260, 100, [](cairo_t* cr, int w, int h) { sign(cr, w, h, "READY?", palette::orange); });
+    add("9_go.png", 200, 100, [](cairo_t* cr, int w, int h) { sign(cr, w, h, "GO!", palette::green); });
     // The gorilla: head over body at x 244.5, hands at 161 / 328 and y 322, legs at 186 / 303
     // and y 134.
-    add("9_gorilla-head1.png",        100,  92, [](cairo_t* cr, int w, int h) { head(cr, w, h, 0); });
-    add("9_gorilla-head2.png",        100,  92, [](cairo_t* cr, int w, int h) { head(cr, w, h, 1); });
-    add("9_gorilla-head3.png",        100,  92, [](cairo_t* cr, int w, int h) { head(cr, w, h, 2); });
-    add("9_gorilla-body.png",         150, 160, body);
+    add("9_gorilla-head1.png", 100, 92, [](cairo_t* cr, int w, int h) { head(cr, w, h, 0); });
+    add("9_gorilla-head2.png", 100, 92, [](cairo_t* cr, int w, int h) { head(cr, w, h, 1); });
+    add("9_gorilla-head3.png", 100, 92, [](cairo_t* cr, int w, int h) { head(cr, w, h, 2); });
+    add("9_gorilla-body.png", 150, 160, body);
     Draw hand1 = [](cairo_t* cr, int w, int h) { leftHand(cr, w, h, false); };
     Draw hand2 = [](cairo_t* cr, int w, int h) { leftHand(cr, w, h, true); };
     Draw leg1 = [](cairo_t* cr, int w, int h) { leftLeg(cr, w, h, false); };
     Draw leg2 = [](cairo_t* cr, int w, int h) { leftLeg(cr, w, h, true); };
-    add("9_gorilla-lefthand1.png",     76, 112, hand1);
-    add("9_gorilla-lefthand2.png",     76, 112, hand2);
-    add("9_gorilla-righthand1.png",    76, 112, mirrored(hand1));
-    add("9_gorilla-righthand2.png",    76, 112, mirrored(hand2));
-    add("9_gorilla-left-leg1.png",     72, 104, leg1);
-    add("9_gorilla-left-leg2.png",     72, 104, leg2);
-    add("9_gorilla-right-leg1.png",    72, 104, mirrored(leg1));
-    add("9_gorilla-right-leg2.png",    72, 104, mirrored(leg2));
+    add("9_gorilla-lefthand1.png", 76, 112, hand1);
+    add("9_gorilla-lefthand2.png", 76, 112, hand2);
+    add("9_gorilla-righthand1.png", 76, 112, mirrored(hand1));
+    add("9_gorilla-righthand2.png", 76, 112, mirrored(hand2));
+    add("9_gorilla-left-leg1.png", 72, 104, leg1);
+    add("9_gorilla-left-leg2.png", 72, 104, leg2);
+    add("9_gorilla-right-leg1.png", 72, 104, mirrored(leg1));
+    add("9_gorilla-right-leg2.png", 72, 104, mirrored(leg2));
 }

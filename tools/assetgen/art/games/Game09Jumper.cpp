@@ -13,10 +13,10 @@ namespace {
 using namespace art;
 using namespace art::games;
 
-constexpr int kPlatformW = 80;   // rows put platforms 81 apart at the closest
-constexpr int kSpringH = 43;     // the platform's bottom sits on its row line
+constexpr int kPlatformW = 80;  // rows put platforms 81 apart at the closest
+constexpr int kSpringH = 43;    // the platform's bottom sits on its row line
 constexpr int kTrapH = 30;
-constexpr int kStretch = 34;     // pressed pictures show 17 higher with the same bottom
+constexpr int kStretch = 34;  // pressed pictures show 17 higher with the same bottom
 
 void sky(cairo_t* cr, int w, int h) {
     verticalGradient(cr, 0, 0, w, h, rgb(110, 170, 240), rgb(200, 236, 255));
@@ -112,17 +112,21 @@ void sparkle(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(game_asset_jumper) {
     //   path                 w           h
-    add("10_bgGame.jpg",    480,        800, sky);
-    add("10_frame.png",     170,         50, [](cairo_t* cr, int w, int h) { labelPanel(cr, 2, 2, w - 4, h - 4, palette::sky); });
-    add("10_panci.png",      64,         67, pot);
-    add("10_spring1B.png", kPlatformW, kSpringH, [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::green, false); });
-    add("10_spring1A.png", kPlatformW, kSpringH + kStretch, [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::green, false); });
+    add("10_bgGame.jpg", 480, 800, sky);
+    add("10_frame.png", 170, 50, [](cairo_t* cr, int w, int h) { labelPanel(cr, 2, 2, w - 4, h - 4, palette::sky); });
+    add("10_panci.png", 64, 67, pot);
+    add("10_spring1B.png", kPlatformW, kSpringH,
+        [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::green, false); });
+    add("10_spring1A.png", kPlatformW, kSpringH + kStretch,
+        [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::green, false); });
     add("10_spring2B.png", kPlatformW, kTrapH, [](cairo_t* cr, int w, int) { trapBar(cr, w); });
     add("10_spring2A.png", kPlatformW, kTrapH + kStretch, trapPressed);
-    add("10_spring3B.png", kPlatformW, kSpringH, [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::red, true); });
-    add("10_spring3A.png", kPlatformW, kSpringH + kStretch, [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::red, true); });
-    add("10_blink.png",      32,         32, sparkle);
-    add("10_cloud_1.png",   150,         76, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
-    add("10_cloud_2.png",   120,         64, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
-    add("10_cloud_3.png",   170,         84, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
+    add("10_spring3B.png", kPlatformW, kSpringH,
+        [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::red, true); });
+    add("10_spring3A.png", kPlatformW, kSpringH + kStretch,
+        [](cairo_t* cr, int w, int h) { spring(cr, w, h, palette::red, true); });
+    add("10_blink.png", 32, 32, sparkle);
+    add("10_cloud_1.png", 150, 76, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
+    add("10_cloud_2.png", 120, 64, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
+    add("10_cloud_3.png", 170, 84, [](cairo_t* cr, int w, int h) { cloud(cr, 4, 4, w - 8, h - 8); });
 }

@@ -140,19 +140,20 @@ void plane(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(game_asset_runner) {
     //   path                  w    h
-    add("11_bgGame.jpg",     800, 480, sky);
-    add("11_frame.png",      160,  52, scorePanel);
-    add("11_pauseButt.png",   64,  64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::sky); });
-    add("11_waggon.png",     146,  64, wagon);
-    add("11_wheel.png",       30,  30, wheel);
-    add("11_repeatroad.png",  82,  84, roadTile);
+    add("11_bgGame.jpg", 800, 480, sky);
+    add("11_frame.png", 160, 52, scorePanel);
+    add("11_pauseButt.png", 64, 64, [](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, palette::sky); });
+    add("11_waggon.png", 146, 64, wagon);
+    add("11_wheel.png", 30, 30, wheel);
+    add("11_repeatroad.png", 82, 84, roadTile);
     // The two cloud bands, the three tree strips and the three poles repeat every 800, 658 and
     // 621 units along the road.
-    add("11_cloud.png",      800, 220, cloudBand);
+    add("11_cloud.png", 800, 220, cloudBand);
     add("11_treeRepeat.png", 658, 150, treeRow);
-    add("11_pole.png",        60, 360, pole);
+    add("11_pole.png", 60, 360, pole);
     // Poop groups put them 58 apart, planes 68, stars 49.
-    add("11_poop.png",        50,  42, poop);
-    add("11_plane.png",       64,  44, plane);
-    add("11_star.png",        44,  44, [](cairo_t* cr, int w, int h) { shinyStar(cr, w / 2.0, h / 2.0 + 1, w / 2.0 - 2, palette::yellow, 2.5); });
+    add("11_poop.png", 50, 42, poop);
+    add("11_plane.png", 64, 44, plane);
+    add("11_star.png", 44, 44,
+        [](cairo_t* cr, int w, int h) { shinyStar(cr, w / 2.0, h / 2.0 + 1, w / 2.0 - 2, palette::yellow, 2.5); });
 }

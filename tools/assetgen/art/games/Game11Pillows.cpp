@@ -114,8 +114,10 @@ void babyIcon(cairo_t* cr, double cx, double cy) {
 void gameButton(cairo_t* cr, int w, int h, Rgb colour, bool pressed, bool baby, const char* word) {
     const double dy = pressed ? 4 : 0;
     buttonBody(cr, 3, 3 + dy, w - 6, h - 6 - dy, pressed ? shade(colour, -0.15) : colour, 24);
-    if (baby) babyIcon(cr, 44, h / 2.0 + dy);
-    else pillowIcon(cr, 44, h / 2.0 + dy);
+    if (baby)
+        babyIcon(cr, 44, h / 2.0 + dy);
+    else
+        pillowIcon(cr, 44, h / 2.0 + dy);
     text(cr, word, w / 2.0 + 26, h / 2.0 + dy, 26, shade(colour, -0.5));
     text(cr, word, w / 2.0 + 25, h / 2.0 + dy - 2, 26, palette::white);
 }
@@ -123,12 +125,16 @@ void gameButton(cairo_t* cr, int w, int h, Rgb colour, bool pressed, bool baby, 
 
 ASSETGEN_MODULE(game_asset_pillows) {
     //   path                          w    h
-    add("12_bggame.jpg",             480, 800, bedroom);
-    add("12_pillow.png",             200,  76, pillow);
-    add("12_pillowShadow.png",       212,  30, shadow);
-    add("12_babyShadow.png",         130,  26, shadow);
-    add("12_pillowButtnormal.png",   210,  80, [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::pink, false, false, "PILLOW"); });
-    add("12_pillowButtpress.png",    210,  80, [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::pink, true, false, "PILLOW"); });
-    add("12_babyButtnormal.png",     210,  80, [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::sky, false, true, "BABY"); });
-    add("12_babyButtpress.png",      210,  80, [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::sky, true, true, "BABY"); });
+    add("12_bggame.jpg", 480, 800, bedroom);
+    add("12_pillow.png", 200, 76, pillow);
+    add("12_pillowShadow.png", 212, 30, shadow);
+    add("12_babyShadow.png", 130, 26, shadow);
+    add("12_pillowButtnormal.png", 210, 80,
+        [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::pink, false, false, "PILLOW"); });
+    add("12_pillowButtpress.png", 210, 80,
+        [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::pink, true, false, "PILLOW"); });
+    add("12_babyButtnormal.png", 210, 80,
+        [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::sky, false, true, "BABY"); });
+    add("12_babyButtpress.png", 210, 80,
+        [](cairo_t* cr, int w, int h) { gameButton(cr, w, h, palette::sky, true, true, "BABY"); });
 }

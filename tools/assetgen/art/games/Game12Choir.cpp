@@ -291,7 +291,7 @@ void henLeg(cairo_t* cr, int w, int h) {
 }
 
 const Rgb kNotes[7] = {palette::red, palette::orange, palette::yellow, palette::green,
-                       palette::sky, palette::blue, palette::purple};
+                       palette::sky, palette::blue,   palette::purple};
 
 void note(cairo_t* cr, int w, int h, int kind) {
     Rgb colour = kNotes[kind - 1];
@@ -319,40 +319,41 @@ void note(cairo_t* cr, int w, int h, int kind) {
 
 ASSETGEN_MODULE(game_asset_choir) {
     //   path                           w    h
-    add("choir_bg.png",               480, 800, garden);
-    add("choir_bgPapan.png",          480,  54, plank);
-    add("choir_bgDaun.png",           480, 180, garland);
-    add("choir_scoreboard.png",       176,  48, [](cairo_t* cr, int w, int h) { labelPanel(cr, 2, 2, w - 4, h - 4, palette::green); });
+    add("choir_bg.png", 480, 800, garden);
+    add("choir_bgPapan.png", 480, 54, plank);
+    add("choir_bgDaun.png", 480, 180, garland);
+    add("choir_scoreboard.png", 176, 48,
+        [](cairo_t* cr, int w, int h) { labelPanel(cr, 2, 2, w - 4, h - 4, palette::green); });
     // Pig: head (bottom at y 500) over body (bottom at 427) at x 367.5, hands and legs pivoting
     // at their shoulders and hips.
-    add("choir_kepala-babi.png",      136, 116, pigHead);
-    add("choir_mata-babi1.png",        70,  24, [](cairo_t* cr, int w, int h) { eyesOpen(cr, w, h, 24); });
-    add("choir_mata-babi2.png",        70,  24, [](cairo_t* cr, int w, int h) { eyesHappy(cr, w, h, 24); });
-    add("choir_idung-babi1.png",       50,  34, pigSnout);
-    add("choir_badan-babi.png",       120,  92, pigBody);
+    add("choir_kepala-babi.png", 136, 116, pigHead);
+    add("choir_mata-babi1.png", 70, 24, [](cairo_t* cr, int w, int h) { eyesOpen(cr, w, h, 24); });
+    add("choir_mata-babi2.png", 70, 24, [](cairo_t* cr, int w, int h) { eyesHappy(cr, w, h, 24); });
+    add("choir_idung-babi1.png", 50, 34, pigSnout);
+    add("choir_badan-babi.png", 120, 92, pigBody);
     Draw pigHand = [](cairo_t* cr, int w, int h) { limb(cr, w, h, kPig, shade(kPig, -0.1)); };
     Draw pigLeg = [](cairo_t* cr, int w, int h) { limb(cr, w, h, kPig, rgb(170, 110, 110)); };
-    add("choir_tangan-babi1.png",      36,  50, pigHand);
-    add("choir_tangan-babi2.png",      36,  50, mirrored(pigHand));
-    add("choir_kaki-babi1.png",        36,  42, pigLeg);
-    add("choir_kaki-babi2.png",        36,  42, mirrored(pigLeg));
+    add("choir_tangan-babi1.png", 36, 50, pigHand);
+    add("choir_tangan-babi2.png", 36, 50, mirrored(pigHand));
+    add("choir_kaki-babi1.png", 36, 42, pigLeg);
+    add("choir_kaki-babi2.png", 36, 42, mirrored(pigLeg));
     // Dog: head (bottom at 171) over body (bottom at 66) at x 115; the jaw at the head's bottom.
-    add("choir_anjing-kepala.png",    156, 150, dogHead);
-    add("choir_anjing-body.png",      130, 122, dogBody);
-    add("choir_anjing-mulut1.png",     70,  44, [](cairo_t* cr, int w, int h) { dogJaw(cr, w, h, 0); });
-    add("choir_anjing-mulut2.png",     74,  56, [](cairo_t* cr, int w, int h) { dogJaw(cr, w, h, 0.7); });
-    add("choir_anjing-mulut3.png",     78,  66, [](cairo_t* cr, int w, int h) { dogJaw(cr, w, h, 1.0); });
+    add("choir_anjing-kepala.png", 156, 150, dogHead);
+    add("choir_anjing-body.png", 130, 122, dogBody);
+    add("choir_anjing-mulut1.png", 70, 44, [](cairo_t* cr, int w, int h) { dogJaw(cr, w, h, 0); });
+    add("choir_anjing-mulut2.png", 74, 56, [](cairo_t* cr, int w, int h) { dogJaw(cr, w, h, 0.7); });
+    add("choir_anjing-mulut3.png", 78, 66, [](cairo_t* cr, int w, int h) { dogJaw(cr, w, h, 1.0); });
     // Chicken: head (bottom at 170) over body (bottom at 72) at x 365.
-    add("choir_ayam-kepala.png",      140, 130, henHead);
-    add("choir_mulutayam1.png",        36,  26, [](cairo_t* cr, int w, int h) { beak(cr, w, h, false); });
-    add("choir_mulutayam2.png",        36,  38, [](cairo_t* cr, int w, int h) { beak(cr, w, h, true); });
-    add("choir_mata-ayam1.png",        66,  22, [](cairo_t* cr, int w, int h) { eyesHappy(cr, w, h, 22); });
-    add("choir_mata-ayam2.png",        66,  22, [](cairo_t* cr, int w, int h) { eyesOpen(cr, w, h, 22); });
-    add("choir_ayam-body.png",        150, 112, henBody);
-    add("choir_ayam-tangan1.png",      60,  70, wing);
-    add("choir_ayam-tangan2.png",      60,  70, mirrored(wing));
-    add("choir_ayam-kaki1.png",        32,  50, henLeg);
-    add("choir_ayam-kaki2.png",        32,  50, henLeg);
+    add("choir_ayam-kepala.png", 140, 130, henHead);
+    add("choir_mulutayam1.png", 36, 26, [](cairo_t* cr, int w, int h) { beak(cr, w, h, false); });
+    add("choir_mulutayam2.png", 36, 38, [](cairo_t* cr, int w, int h) { beak(cr, w, h, true); });
+    add("choir_mata-ayam1.png", 66, 22, [](cairo_t* cr, int w, int h) { eyesHappy(cr, w, h, 22); });
+    add("choir_mata-ayam2.png", 66, 22, [](cairo_t* cr, int w, int h) { eyesOpen(cr, w, h, 22); });
+    add("choir_ayam-body.png", 150, 112, henBody);
+    add("choir_ayam-tangan1.png", 60, 70, wing);
+    add("choir_ayam-tangan2.png", 60, 70, mirrored(wing));
+    add("choir_ayam-kaki1.png", 32, 50, henLeg);
+    add("choir_ayam-kaki2.png", 32, 50, henLeg);
     for (int i = 1; i <= 7; ++i) {
         add("choir_not" + std::to_string(i) + ".png", 40, 48, [i](cairo_t* cr, int w, int h) { note(cr, w, h, i); });
     }

@@ -5,8 +5,7 @@
 namespace art {
 
 Rgb shade(Rgb c, double amount) {
-    if (amount >= 0)
-        return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount};
+    if (amount >= 0) return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount};
     double keep = 1 + amount;
     return {c.r * keep, c.g * keep, c.b * keep};
 }
@@ -40,7 +39,10 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
         double radius = i % 2 ? inner : outer;
         double angle = -M_PI / 2 + i * M_PI / points;
         double x = cx + radius * std::cos(angle), y = cy + radius * std::sin(angle);
-        if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -96,8 +98,7 @@ void text(cairo_t* cr, const std::string& words, double cx, double cy, double si
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, words.c_str(), &extents);
-    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing,
-                  cy - extents.height / 2 - extents.y_bearing);
+    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, cy - extents.height / 2 - extents.y_bearing);
     cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
     cairo_show_text(cr, words.c_str());
 }

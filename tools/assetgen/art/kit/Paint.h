@@ -16,7 +16,7 @@ struct Rgb {
 constexpr Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
 
 namespace palette {
-inline constexpr Rgb outline = rgb(58, 42, 52);      // the dark outline of everything
+inline constexpr Rgb outline = rgb(58, 42, 52);  // the dark outline of everything
 inline constexpr Rgb white = rgb(255, 255, 255);
 inline constexpr Rgb lightGrey = rgb(228, 228, 232);  // shading of tintable (white) pictures
 inline constexpr Rgb midGrey = rgb(190, 190, 198);

@@ -49,16 +49,17 @@ void drawRomper(cairo_t* cr) {
 }
 
 void drawArm(cairo_t* cr, Rgb colour) {
-    fillUnion(cr, {[](cairo_t* c) { capsule(c, kShoulder.x, kShoulder.y, kElbow.x, kElbow.y, 11); },
-                   [](cairo_t* c) { circle(c, kHandCentre.x, kHandCentre.y, 14); }},
+    fillUnion(cr,
+              {[](cairo_t* c) { capsule(c, kShoulder.x, kShoulder.y, kElbow.x, kElbow.y, 11); },
+               [](cairo_t* c) { circle(c, kHandCentre.x, kHandCentre.y, 14); }},
               colour, 3);
 }
 
 void drawBareArm(cairo_t* cr) {
     drawArm(cr, palette::skin);
     cairo_move_to(cr, kHandCentre.x + 2, kHandCentre.y + 5);
-    cairo_curve_to(cr, kHandCentre.x + 6, kHandCentre.y + 2, kHandCentre.x + 7, kHandCentre.y - 3,
-                   kHandCentre.x + 6, kHandCentre.y - 7);
+    cairo_curve_to(cr, kHandCentre.x + 6, kHandCentre.y + 2, kHandCentre.x + 7, kHandCentre.y - 3, kHandCentre.x + 6,
+                   kHandCentre.y - 7);
     strokeColour(cr, palette::skinShade, 2.5);
 }
 
@@ -93,8 +94,8 @@ void drawPuffSleeveExt(cairo_t* cr) {
 }
 
 void drawLongSleeve(cairo_t* cr) {
-    fillUnion(cr, {[](cairo_t* c) { capsule(c, kShoulder.x, kShoulder.y, kWrist.x, kWrist.y, 12.5); }},
-              palette::white, 3);
+    fillUnion(cr, {[](cairo_t* c) { capsule(c, kShoulder.x, kShoulder.y, kWrist.x, kWrist.y, 12.5); }}, palette::white,
+              3);
     cairo_move_to(cr, -48, 4);
     cairo_curve_to(cr, -52, 10, -54, 14, -58, 16);
     strokeColour(cr, palette::midGrey, 2);
@@ -153,13 +154,13 @@ ASSETGEN_MODULE(pet_body) {
     const Point body = anchored({1, -59.5}, 0.5, 0, 136, 100);
     const Point hand = anchored({-42, 0.5}, 0.75, 0.75, 67, 74);
     //   path                            w    h   centre in head space
-    add("body/body_0.png",             136, 100, body, drawBareBody);
-    add("body/body_1.png",             136, 100, body, drawRomper);
-    add("hand/hand_0.png",              67,  74, hand, drawBareArm);
-    add("hand/hand_1.png",              67,  74, hand, drawPuffSleeve);
-    add("hand/hand_1_ext.png",          67,  74, hand, drawPuffSleeveExt);
-    add("hand/hand_2.png",              67,  74, hand, drawLongSleeve);
-    add("hand/hand_2_ext.png",          67,  74, hand, drawLongSleeveExt);
-    add("lowerBody/lowerBody_0.png",   136,  64, {1, -72}, drawNappy);
-    add("lowerBody/lowerBody_1.png",   136,  64, {1, -72}, drawShorts);
+    add("body/body_0.png", 136, 100, body, drawBareBody);
+    add("body/body_1.png", 136, 100, body, drawRomper);
+    add("hand/hand_0.png", 67, 74, hand, drawBareArm);
+    add("hand/hand_1.png", 67, 74, hand, drawPuffSleeve);
+    add("hand/hand_1_ext.png", 67, 74, hand, drawPuffSleeveExt);
+    add("hand/hand_2.png", 67, 74, hand, drawLongSleeve);
+    add("hand/hand_2_ext.png", 67, 74, hand, drawLongSleeveExt);
+    add("lowerBody/lowerBody_0.png", 136, 64, {1, -72}, drawNappy);
+    add("lowerBody/lowerBody_1.png", 136, 64, {1, -72}, drawShorts);
 }

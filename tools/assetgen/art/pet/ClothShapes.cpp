@@ -4,7 +4,7 @@ namespace art::pet {
 
 void sleevePath(cairo_t* cr, int side, double size) {
     std::vector<Point> p = {{-28, -34}, {-46, -26}, {-58 - size * 6, -4}, {-56 - size * 6, 10 + size * 2},
-                            {-42, 12}, {-34, -4}};
+                            {-42, 12},  {-34, -4}};
     if (side > 0)
         for (auto& q : p) q = mirrorX(q);
     smoothClosed(cr, p);

@@ -172,7 +172,7 @@ void drawHunger(cairo_t* cr, int frame) {
     std::vector<PathFn> cloud;
     const double cx = 4, cy = -20;
     const double puffs[][3] = {{-30, 4, 22}, {-14, -20, 24}, {14, -24, 24}, {34, -2, 22},
-                               {16, 20, 22}, {-12, 22, 22}, {0, 0, 32}};
+                               {16, 20, 22}, {-12, 22, 22},  {0, 0, 32}};
     for (const auto& p : puffs) {
         double x = cx + p[0] * pulse, y = cy + p[1] * pulse, r = p[2] * pulse;
         cloud.push_back([=](cairo_t* c) { circle(c, x, y, r); });
@@ -235,13 +235,11 @@ void drawZz(cairo_t* cr) {
     strokeColour(cr, palette::sky, 5);
 }
 
-const Eye kSpecialEyes[] = {Eye::HappyArc, Eye::Wink, Eye::Star, Eye::Heart,
-                            Eye::Closed,   Eye::Bliss, Eye::Squint};
+const Eye kSpecialEyes[] = {Eye::HappyArc, Eye::Wink, Eye::Star, Eye::Heart, Eye::Closed, Eye::Bliss, Eye::Squint};
 const int kSpecialNumbers[] = {2, 3, 4, 5, 7, 8, 9};
 
-const Mouth kMouths[] = {Mouth::Smile, Mouth::Oh,    Mouth::OpenSmile, Mouth::Tongue,
-                         Mouth::Laugh, Mouth::Cat,   Mouth::Grin,      Mouth::Sleep,
-                         Mouth::Flat,  Mouth::Lick,  Mouth::Hungry,    Mouth::Pout};
+const Mouth kMouths[] = {Mouth::Smile, Mouth::Oh,    Mouth::OpenSmile, Mouth::Tongue, Mouth::Laugh,  Mouth::Cat,
+                         Mouth::Grin,  Mouth::Sleep, Mouth::Flat,      Mouth::Lick,   Mouth::Hungry, Mouth::Pout};
 
 }  // namespace
 
@@ -249,18 +247,17 @@ ASSETGEN_MODULE(pet_face) {
     const Point faceCentre = anchored({0, 0}, 0.5, 0, 216, 180);
     const Point irisCentre = anchored({-29, 24}, 0.5, 0, 48, 56);
     //   path                     w    h    centre in head space
-    add("basic/face.png",       216, 180, faceCentre, drawHead);
-    add("basic/redface.png",    216, 180, faceCentre, drawRedFace);
-    add("basic/eyes_1_0.png",    48,  56, anchored({-31, 26}, 0.5, 0, 48, 56), drawEyeBase);
-    add("basic/eyes_1_1.png",    48,  56, irisCentre, drawIris);
-    add("basic/eyes_6_1.png",    52,  36, {-30, 70.5}, [](cairo_t* cr) { drawLid(cr, kLid, false); });
-    add("basic/eyes_6_12.png",   52,  36, {-30, 70.5}, [](cairo_t* cr) { drawLid(cr, kSickLid, true); });
-    add("basic/eyebrow.png",     36,  16, {-29, 90}, [](cairo_t* cr) { drawBrow(cr, 0); });
-    add("basic/eyebrow_2.png",   36,  16, {-29, 90}, [](cairo_t* cr) { drawBrow(cr, 5); });
-    add("basic/eyebrow_4.png",   36,  16, {-29, 90}, [](cairo_t* cr) { drawBrow(cr, -4); });
-    add("basic/blush.png",       36,  22, {-47, 25}, drawBlush);
-    add("basic/flu.png",         16,  26, anchored({8, 34}, 0.5, 1, 16, 26),
-        [](cairo_t* cr) { drawTear(cr, 8, -35, 23); });
+    add("basic/face.png", 216, 180, faceCentre, drawHead);
+    add("basic/redface.png", 216, 180, faceCentre, drawRedFace);
+    add("basic/eyes_1_0.png", 48, 56, anchored({-31, 26}, 0.5, 0, 48, 56), drawEyeBase);
+    add("basic/eyes_1_1.png", 48, 56, irisCentre, drawIris);
+    add("basic/eyes_6_1.png", 52, 36, {-30, 70.5}, [](cairo_t* cr) { drawLid(cr, kLid, false); });
+    add("basic/eyes_6_12.png", 52, 36, {-30, 70.5}, [](cairo_t* cr) { drawLid(cr, kSickLid, true); });
+    add("basic/eyebrow.png", 36, 16, {-29, 90}, [](cairo_t* cr) { drawBrow(cr, 0); });
+    add("basic/eyebrow_2.png", 36, 16, {-29, 90}, [](cairo_t* cr) { drawBrow(cr, 5); });
+    add("basic/eyebrow_4.png", 36, 16, {-29, 90}, [](cairo_t* cr) { drawBrow(cr, -4); });
+    add("basic/blush.png", 36, 22, {-47, 25}, drawBlush);
+    add("basic/flu.png", 16, 26, anchored({8, 34}, 0.5, 1, 16, 26), [](cairo_t* cr) { drawTear(cr, 8, -35, 23); });
     for (int i = 0; i < 7; ++i) {
         Eye eye = kSpecialEyes[i];
         add("basic/eyes_" + std::to_string(kSpecialNumbers[i]) + "_1.png", 48, 56, irisCentre,
@@ -272,10 +269,10 @@ ASSETGEN_MODULE(pet_face) {
             [mouth](cairo_t* cr) { drawMouth(cr, mouth, 0, -13, 1.0); });
     }
     // Signs around the pet, drawn about their own centres.
-    add("basic/shadow.png",     180,  40, {0, 0}, drawShadow);
-    add("basic/laper1.png",     129, 145, {0, 0}, [](cairo_t* cr) { drawHunger(cr, 0); });
-    add("basic/laper2.png",     129, 145, {0, 0}, [](cairo_t* cr) { drawHunger(cr, 1); });
-    add("basic/full.png",        84,  64, {0, 0}, drawFull);
-    add("basic/love.png",        52,  48, {0, 0}, drawLove);
-    add("basic/zz.png",          72,  64, {0, 0}, drawZz);
+    add("basic/shadow.png", 180, 40, {0, 0}, drawShadow);
+    add("basic/laper1.png", 129, 145, {0, 0}, [](cairo_t* cr) { drawHunger(cr, 0); });
+    add("basic/laper2.png", 129, 145, {0, 0}, [](cairo_t* cr) { drawHunger(cr, 1); });
+    add("basic/full.png", 84, 64, {0, 0}, drawFull);
+    add("basic/love.png", 52, 48, {0, 0}, drawLove);
+    add("basic/zz.png", 72, 64, {0, 0}, drawZz);
 }

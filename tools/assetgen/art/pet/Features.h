@@ -8,26 +8,44 @@
 namespace art::pet {
 
 enum class Eye {
-    HappyArc,   // ^ : closed and smiling
-    Wink,       // > : a squeezed wink
-    Star,       // sparkling star eyes
-    Heart,      // heart eyes
-    Closed,     // a sleeping/blinking line with lashes
-    Bliss,      // U : closed in bliss (drinking)
-    Squint,     // an angry half-closed eye
-    Dot,        // a small black dot
-    Cross,      // X : knocked out
-    Spiral,     // dizzy
-    Ring,       // a wide shocked ring
-    Line,       // - : deadpan
-    Teary,      // a big glossy eye brimming with tears
-    Sparkle,    // a big glossy eye with star shines
-    Open,       // a dark round eye with a shine
+    HappyArc,  // ^ : closed and smiling
+    Wink,      // > : a squeezed wink
+    Star,      // sparkling star eyes
+    Heart,     // heart eyes
+    Closed,    // a sleeping/blinking line with lashes
+    Bliss,     // U : closed in bliss (drinking)
+    Squint,    // an angry half-closed eye
+    Dot,       // a small black dot
+    Cross,     // X : knocked out
+    Spiral,    // dizzy
+    Ring,      // a wide shocked ring
+    Line,      // - : deadpan
+    Teary,     // a big glossy eye brimming with tears
+    Sparkle,   // a big glossy eye with star shines
+    Open,      // a dark round eye with a shine
 };
 
 enum class Mouth {
-    Smile, Oh, OpenSmile, Tongue, Laugh, Cat, Grin, Sleep, Flat, Lick, Hungry, Pout,
-    Wail, Kiss, Wavy, Fangs, BuckTeeth, Frown, Gritted, Puff,
+    Smile,
+    Oh,
+    OpenSmile,
+    Tongue,
+    Laugh,
+    Cat,
+    Grin,
+    Sleep,
+    Flat,
+    Lick,
+    Hungry,
+    Pout,
+    Wail,
+    Kiss,
+    Wavy,
+    Fangs,
+    BuckTeeth,
+    Frown,
+    Gritted,
+    Puff,
 };
 
 inline constexpr Rgb kMouthInside = rgb(150, 52, 72);

@@ -67,55 +67,52 @@ void drawFunnyFace(cairo_t* cr, const FunnyFace& f) {
     drawEye(cr, f.right, 29, -50, 46, false);
     drawMouth(cr, f.mouth, 0, -16, 1.15);
     switch (f.extra) {
-        case Extra::Tears:
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(cr, side * 40, -44);
-                cairo_curve_to(cr, side * 46, -30, side * 40, -16, side * 46, -4);
-                strokeColour(cr, kTear, 7, 0.9);
-            }
-            break;
-        case Extra::Sweat:
-            drawTear(cr, 70, -104, 22);
-            break;
-        case Extra::Vein:
-        case Extra::Angry:
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(cr, side * 46, -96);
-                cairo_line_to(cr, side * 14, -84);
-            }
-            strokeOutline(cr, 5);
-            if (f.extra == Extra::Angry) {
-                cairo_move_to(cr, 52, -112);
-                cairo_line_to(cr, 60, -104);
-                cairo_move_to(cr, 68, -112);
-                cairo_line_to(cr, 60, -104);
-                cairo_move_to(cr, 60, -104);
-                cairo_line_to(cr, 60, -96);
-                strokeColour(cr, palette::red, 3.5);
-            }
-            break;
-        case Extra::Sad:
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(cr, side * 44, -88);
-                cairo_line_to(cr, side * 14, -96);
-            }
-            strokeOutline(cr, 4.5);
-            break;
-        case Extra::Bubble:
-            circle(cr, 14, -34, 10);
-            fillFlat(cr, kTear, 0.6);
-            circle(cr, 14, -34, 10);
-            strokeColour(cr, palette::white, 1.5);
-            break;
-        case Extra::Stars:
-            for (int i = 0; i < 3; ++i) {
-                double a = -M_PI * (0.2 + 0.3 * i);
-                star(cr, std::cos(a) * 70, -110 + std::sin(a) * 24, 9, 4, 5);
-                fillOutlined(cr, palette::yellow, 1.5);
-            }
-            break;
-        default:
-            break;
+    case Extra::Tears:
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, side * 40, -44);
+            cairo_curve_to(cr, side * 46, -30, side * 40, -16, side * 46, -4);
+            strokeColour(cr, kTear, 7, 0.9);
+        }
+        break;
+    case Extra::Sweat: drawTear(cr, 70, -104, 22); break;
+    case Extra::Vein:
+    case Extra::Angry:
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, side * 46, -96);
+            cairo_line_to(cr, side * 14, -84);
+        }
+        strokeOutline(cr, 5);
+        if (f.extra == Extra::Angry) {
+            cairo_move_to(cr, 52, -112);
+            cairo_line_to(cr, 60, -104);
+            cairo_move_to(cr, 68, -112);
+            cairo_line_to(cr, 60, -104);
+            cairo_move_to(cr, 60, -104);
+            cairo_line_to(cr, 60, -96);
+            strokeColour(cr, palette::red, 3.5);
+        }
+        break;
+    case Extra::Sad:
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, side * 44, -88);
+            cairo_line_to(cr, side * 14, -96);
+        }
+        strokeOutline(cr, 4.5);
+        break;
+    case Extra::Bubble:
+        circle(cr, 14, -34, 10);
+        fillFlat(cr, kTear, 0.6);
+        circle(cr, 14, -34, 10);
+        strokeColour(cr, palette::white, 1.5);
+        break;
+    case Extra::Stars:
+        for (int i = 0; i < 3; ++i) {
+            double a = -M_PI * (0.2 + 0.3 * i);
+            star(cr, std::cos(a) * 70, -110 + std::sin(a) * 24, 9, 4, 5);
+            fillOutlined(cr, palette::yellow, 1.5);
+        }
+        break;
+    default: break;
     }
 }
 

@@ -29,31 +29,36 @@ struct Glasses {
 void lensPath(cairo_t* cr, int shape, double cx, double cy, bool left) {
     const double flip = left ? 1 : -1;
     switch (shape) {
-        case 0: circle(cr, cx, cy, 26); break;
-        case 1: ellipse(cr, cx, cy, 29, 22); break;
-        case 2: roundedRect(cr, cx - 27, cy - 23, 54, 46, 9); break;
-        case 3: roundedRect(cr, cx - 30, cy - 17, 60, 34, 6); break;
-        case 4: heart(cr, cx, cy + 4, 58); break;
-        case 5: star(cr, cx, cy + 2, 33, 17, 5); break;
-        case 6:
-            smoothClosed(cr, {{cx - flip * 30, cy - 18}, {cx, cy - 16}, {cx + flip * 26, cy - 10},
-                              {cx + flip * 20, cy + 16}, {cx - flip * 10, cy + 18}, {cx - flip * 26, cy + 4}});
-            break;
-        case 7:
-            cairo_new_sub_path(cr);
-            for (int i = 0; i < 6; ++i) {
-                double a = i * M_PI / 3;
-                cairo_line_to(cr, cx + std::cos(a) * 27, cy + std::sin(a) * 25);
-            }
-            cairo_close_path(cr);
-            break;
-        case 8:
-            smoothClosed(cr, {{cx - flip * 26, cy - 16}, {cx + flip * 24, cy - 18}, {cx + flip * 26, cy + 4},
-                              {cx + flip * 8, cy + 22}, {cx - flip * 22, cy + 12}});
-            break;
-        default:
-            roundedRect(cr, cx - 29, cy - 21, 58, 42, 18);
-            break;
+    case 0: circle(cr, cx, cy, 26); break;
+    case 1: ellipse(cr, cx, cy, 29, 22); break;
+    case 2: roundedRect(cr, cx - 27, cy - 23, 54, 46, 9); break;
+    case 3: roundedRect(cr, cx - 30, cy - 17, 60, 34, 6); break;
+    case 4: heart(cr, cx, cy + 4, 58); break;
+    case 5: star(cr, cx, cy + 2, 33, 17, 5); break;
+    case 6:
+        smoothClosed(cr, {{cx - flip * 30, cy - 18},
+                          {cx, cy - 16},
+                          {cx + flip * 26, cy - 10},
+                          {cx + flip * 20, cy + 16},
+                          {cx - flip * 10, cy + 18},
+                          {cx - flip * 26, cy + 4}});
+        break;
+    case 7:
+        cairo_new_sub_path(cr);
+        for (int i = 0; i < 6; ++i) {
+            double a = i * M_PI / 3;
+            cairo_line_to(cr, cx + std::cos(a) * 27, cy + std::sin(a) * 25);
+        }
+        cairo_close_path(cr);
+        break;
+    case 8:
+        smoothClosed(cr, {{cx - flip * 26, cy - 16},
+                          {cx + flip * 24, cy - 18},
+                          {cx + flip * 26, cy + 4},
+                          {cx + flip * 8, cy + 22},
+                          {cx - flip * 22, cy + 12}});
+        break;
+    default: roundedRect(cr, cx - 29, cy - 21, 58, 42, 18); break;
     }
 }
 
@@ -104,18 +109,18 @@ void drawLenses(cairo_t* cr, const Glasses& g) {
         cairo_save(cr);
         cairo_clip_preserve(cr);
         switch (g.variant) {
-            case 1: fillFlat(cr, palette::outline, 0.55); break;
-            case 2: fillFlat(cr, c, 0.4); break;
-            case 3: {
-                cairo_pattern_t* fade = cairo_pattern_create_linear(0, cy - 26, 0, cy + 26);
-                cairo_pattern_add_color_stop_rgba(fade, 0, c.r, c.g, c.b, 0.7);
-                cairo_pattern_add_color_stop_rgba(fade, 1, c.r, c.g, c.b, 0.05);
-                cairo_set_source(cr, fade);
-                cairo_fill(cr);
-                cairo_pattern_destroy(fade);
-                break;
-            }
-            default: fillFlat(cr, palette::sky, 0.18); break;
+        case 1: fillFlat(cr, palette::outline, 0.55); break;
+        case 2: fillFlat(cr, c, 0.4); break;
+        case 3: {
+            cairo_pattern_t* fade = cairo_pattern_create_linear(0, cy - 26, 0, cy + 26);
+            cairo_pattern_add_color_stop_rgba(fade, 0, c.r, c.g, c.b, 0.7);
+            cairo_pattern_add_color_stop_rgba(fade, 1, c.r, c.g, c.b, 0.05);
+            cairo_set_source(cr, fade);
+            cairo_fill(cr);
+            cairo_pattern_destroy(fade);
+            break;
+        }
+        default: fillFlat(cr, palette::sky, 0.18); break;
         }
         cairo_move_to(cr, cx - 16, cy + 2);
         cairo_line_to(cr, cx - 2, cy - 16);
@@ -138,7 +143,7 @@ ASSETGEN_MODULE(pet_glasses) {
         const Glasses g(style);
         const std::string name = "glasses/glasses_" + std::to_string(style);
         //   path                 w    h   centre in head space
-        add(name + ".png",      239,  99, centre, [g](cairo_t* cr) { drawFrame(cr, g); });
-        add(name + "_ext.png",  239,  99, centre, [g](cairo_t* cr) { drawLenses(cr, g); });
+        add(name + ".png", 239, 99, centre, [g](cairo_t* cr) { drawFrame(cr, g); });
+        add(name + "_ext.png", 239, 99, centre, [g](cairo_t* cr) { drawLenses(cr, g); });
     }
 }

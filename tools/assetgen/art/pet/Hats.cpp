@@ -60,121 +60,121 @@ HatShape shapeOf(const Hat& hat) {
     const double R = -hat.rim(), hf = hat.height(), bw = hat.brim();
     HatShape s;
     switch (hat.type) {
-        case 0:  // knitted beanie with a folded band
-            s.body = {[=](cairo_t* c) { domePath(c, R - 8, 96, 76 * hf); },
-                      [=](cairo_t* c) { roundedRect(c, -102, R - 22, 204, 28, 12); }};
-            s.band = [=](cairo_t* c) { roundedRect(c, -102, R - 22, 204, 28, 12); };
-            s.top = {0, R - 8 - 76 * hf - 8};
-            break;
-        case 1:  // cap with a brim to the side
-            s.body = {[=](cairo_t* c) { domePath(c, R, 92, 66 * hf); },
-                      [=](cairo_t* c) { ellipse(c, 70 + 8 * bw, R - 2, 66 * bw, 12); }};
-            s.band = [=](cairo_t* c) { roundedRect(c, -92, R - 12, 184, 12, 5); };
-            s.top = {0, R - 66 * hf - 4};
-            break;
-        case 2:  // top hat
-            s.body = {[=](cairo_t* c) { roundedRect(c, -58, R - 110 * hf, 116, 110 * hf, 8); },
-                      [=](cairo_t* c) { ellipse(c, 0, R, 100 * bw, 15); }};
-            s.band = [=](cairo_t* c) { cairo_rectangle(c, -58, R - 34, 116, 20); };
-            s.top = {0, R - 110 * hf};
-            break;
-        case 3:  // sun hat with a wide brim
-            s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 136 * bw, 26); },
-                      [=](cairo_t* c) { domePath(c, R - 4, 74, 60 * hf); }};
-            s.band = [=](cairo_t* c) { cairo_rectangle(c, -73, R - 22, 146, 16); };
-            s.top = {0, R - 60 * hf};
-            break;
-        case 4:  // wizard cone
-            s.body = {[=](cairo_t* c) {
-                cairo_new_sub_path(c);
-                cairo_move_to(c, -86, R);
-                cairo_curve_to(c, -50, R - 54 * hf, -10, R - 134 * hf, 24, R - 150 * hf);
-                cairo_curve_to(c, 20, R - 108 * hf, 50, R - 54 * hf, 86, R);
-                cairo_close_path(c);
-            }};
-            s.band = [=](cairo_t* c) { roundedRect(c, -92, R - 14, 184, 20, 9); };
-            s.top = {24, R - 150 * hf};
-            break;
-        case 5:  // beret, tilted
-            s.body = {[=](cairo_t* c) {
-                cairo_save(c);
-                cairo_translate(c, -8, R - 30);
-                cairo_rotate(c, -0.14);
-                ellipse(c, 0, 0, 112, 40 * hf);
-                cairo_restore(c);
-            }};
-            s.band = [=](cairo_t* c) { roundedRect(c, -84, R - 14, 168, 16, 8); };
-            s.top = {-14, R - 30 - 40 * hf};
-            break;
-        case 6:  // bucket hat with a drooping brim
-            s.body = {[=](cairo_t* c) {
-                          cairo_new_sub_path(c);
-                          cairo_move_to(c, -124, R + 18);
-                          cairo_curve_to(c, -110, R - 6, 110, R - 6, 124, R + 18);
-                          cairo_curve_to(c, 60, R + 6, -60, R + 6, -124, R + 18);
-                          cairo_close_path(c);
-                      },
-                      [=](cairo_t* c) {
-                          cairo_new_sub_path(c);
-                          cairo_move_to(c, -88, R + 2);
-                          cairo_curve_to(c, -80, R - 60 * hf, -70, R - 80 * hf, 0, R - 84 * hf);
-                          cairo_curve_to(c, 70, R - 80 * hf, 80, R - 60 * hf, 88, R + 2);
-                          cairo_close_path(c);
-                      }};
-            s.band = [=](cairo_t* c) { cairo_rectangle(c, -90, R - 18, 180, 14); };
-            s.top = {0, R - 84 * hf};
-            break;
-        case 7:  // hood with animal ears, open around the face
-            s.body = {[=](cairo_t* c) {
-                ellipse(c, 0, -98, 122, 114 * (0.95 + 0.05 * hf));
-                ellipse(c, 0, -72, 84, 74);
-                cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            }};
-            for (int side = -1; side <= 1; side += 2) {
-                s.body.insert(s.body.begin(), [=](cairo_t* c) {
-                    if (hat.variant % 3 == 0) {
-                        circle(c, side * 80, -186, 28);
-                    } else if (hat.variant % 3 == 1) {
-                        cairo_new_sub_path(c);
-                        cairo_move_to(c, side * 44, -196);
-                        cairo_line_to(c, side * 92, -246);
-                        cairo_line_to(c, side * 104, -170);
-                        cairo_close_path(c);
-                    } else {
-                        ellipse(c, side * 46, -250, 20, 58);
-                    }
-                });
-            }
-            s.band = [=](cairo_t* c) {
-                ellipse(c, 0, -72, 90, 80);
-                ellipse(c, 0, -72, 84, 74);
-                cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            };
-            s.top = {0, -212};
-            break;
-        case 8:  // crown
-            s.body = {[=](cairo_t* c) {
-                cairo_new_sub_path(c);
-                const double half = 76 * bw;
-                cairo_move_to(c, -half, R);
-                const int points = 5;
-                for (int i = 0; i <= points * 2; ++i) {
-                    double x = -half + i * 2 * half / (points * 2);
-                    double y = i % 2 ? R - 50 * hf : R - 88 * hf;
-                    cairo_line_to(c, x, y);
+    case 0:  // knitted beanie with a folded band
+        s.body = {[=](cairo_t* c) { domePath(c, R - 8, 96, 76 * hf); },
+                  [=](cairo_t* c) { roundedRect(c, -102, R - 22, 204, 28, 12); }};
+        s.band = [=](cairo_t* c) { roundedRect(c, -102, R - 22, 204, 28, 12); };
+        s.top = {0, R - 8 - 76 * hf - 8};
+        break;
+    case 1:  // cap with a brim to the side
+        s.body = {[=](cairo_t* c) { domePath(c, R, 92, 66 * hf); },
+                  [=](cairo_t* c) { ellipse(c, 70 + 8 * bw, R - 2, 66 * bw, 12); }};
+        s.band = [=](cairo_t* c) { roundedRect(c, -92, R - 12, 184, 12, 5); };
+        s.top = {0, R - 66 * hf - 4};
+        break;
+    case 2:  // top hat
+        s.body = {[=](cairo_t* c) { roundedRect(c, -58, R - 110 * hf, 116, 110 * hf, 8); },
+                  [=](cairo_t* c) { ellipse(c, 0, R, 100 * bw, 15); }};
+        s.band = [=](cairo_t* c) { cairo_rectangle(c, -58, R - 34, 116, 20); };
+        s.top = {0, R - 110 * hf};
+        break;
+    case 3:  // sun hat with a wide brim
+        s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 136 * bw, 26); },
+                  [=](cairo_t* c) { domePath(c, R - 4, 74, 60 * hf); }};
+        s.band = [=](cairo_t* c) { cairo_rectangle(c, -73, R - 22, 146, 16); };
+        s.top = {0, R - 60 * hf};
+        break;
+    case 4:  // wizard cone
+        s.body = {[=](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_move_to(c, -86, R);
+            cairo_curve_to(c, -50, R - 54 * hf, -10, R - 134 * hf, 24, R - 150 * hf);
+            cairo_curve_to(c, 20, R - 108 * hf, 50, R - 54 * hf, 86, R);
+            cairo_close_path(c);
+        }};
+        s.band = [=](cairo_t* c) { roundedRect(c, -92, R - 14, 184, 20, 9); };
+        s.top = {24, R - 150 * hf};
+        break;
+    case 5:  // beret, tilted
+        s.body = {[=](cairo_t* c) {
+            cairo_save(c);
+            cairo_translate(c, -8, R - 30);
+            cairo_rotate(c, -0.14);
+            ellipse(c, 0, 0, 112, 40 * hf);
+            cairo_restore(c);
+        }};
+        s.band = [=](cairo_t* c) { roundedRect(c, -84, R - 14, 168, 16, 8); };
+        s.top = {-14, R - 30 - 40 * hf};
+        break;
+    case 6:  // bucket hat with a drooping brim
+        s.body = {[=](cairo_t* c) {
+                      cairo_new_sub_path(c);
+                      cairo_move_to(c, -124, R + 18);
+                      cairo_curve_to(c, -110, R - 6, 110, R - 6, 124, R + 18);
+                      cairo_curve_to(c, 60, R + 6, -60, R + 6, -124, R + 18);
+                      cairo_close_path(c);
+                  },
+                  [=](cairo_t* c) {
+                      cairo_new_sub_path(c);
+                      cairo_move_to(c, -88, R + 2);
+                      cairo_curve_to(c, -80, R - 60 * hf, -70, R - 80 * hf, 0, R - 84 * hf);
+                      cairo_curve_to(c, 70, R - 80 * hf, 80, R - 60 * hf, 88, R + 2);
+                      cairo_close_path(c);
+                  }};
+        s.band = [=](cairo_t* c) { cairo_rectangle(c, -90, R - 18, 180, 14); };
+        s.top = {0, R - 84 * hf};
+        break;
+    case 7:  // hood with animal ears, open around the face
+        s.body = {[=](cairo_t* c) {
+            ellipse(c, 0, -98, 122, 114 * (0.95 + 0.05 * hf));
+            ellipse(c, 0, -72, 84, 74);
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+        }};
+        for (int side = -1; side <= 1; side += 2) {
+            s.body.insert(s.body.begin(), [=](cairo_t* c) {
+                if (hat.variant % 3 == 0) {
+                    circle(c, side * 80, -186, 28);
+                } else if (hat.variant % 3 == 1) {
+                    cairo_new_sub_path(c);
+                    cairo_move_to(c, side * 44, -196);
+                    cairo_line_to(c, side * 92, -246);
+                    cairo_line_to(c, side * 104, -170);
+                    cairo_close_path(c);
+                } else {
+                    ellipse(c, side * 46, -250, 20, 58);
                 }
-                cairo_line_to(c, half, R);
-                cairo_close_path(c);
-            }};
-            s.band = [=](cairo_t* c) { roundedRect(c, -76 * bw, R - 22, 152 * bw, 22, 6); };
-            s.top = {0, R - 88 * hf};
-            break;
-        default:  // bowler
-            s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 100 * bw, 14); },
-                      [=](cairo_t* c) { domePath(c, R - 4, 76, 72 * hf); }};
-            s.band = [=](cairo_t* c) { cairo_rectangle(c, -75, R - 20, 150, 14); };
-            s.top = {0, R - 72 * hf};
-            break;
+            });
+        }
+        s.band = [=](cairo_t* c) {
+            ellipse(c, 0, -72, 90, 80);
+            ellipse(c, 0, -72, 84, 74);
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+        };
+        s.top = {0, -212};
+        break;
+    case 8:  // crown
+        s.body = {[=](cairo_t* c) {
+            cairo_new_sub_path(c);
+            const double half = 76 * bw;
+            cairo_move_to(c, -half, R);
+            const int points = 5;
+            for (int i = 0; i <= points * 2; ++i) {
+                double x = -half + i * 2 * half / (points * 2);
+                double y = i % 2 ? R - 50 * hf : R - 88 * hf;
+                cairo_line_to(c, x, y);
+            }
+            cairo_line_to(c, half, R);
+            cairo_close_path(c);
+        }};
+        s.band = [=](cairo_t* c) { roundedRect(c, -76 * bw, R - 22, 152 * bw, 22, 6); };
+        s.top = {0, R - 88 * hf};
+        break;
+    default:  // bowler
+        s.body = {[=](cairo_t* c) { ellipse(c, 0, R, 100 * bw, 14); },
+                  [=](cairo_t* c) { domePath(c, R - 4, 76, 72 * hf); }};
+        s.band = [=](cairo_t* c) { cairo_rectangle(c, -75, R - 20, 150, 14); };
+        s.top = {0, R - 72 * hf};
+        break;
     }
     return s;
 }
@@ -239,16 +239,16 @@ void drawHatExt(cairo_t* cr, const Hat& hat) {
     const double R = -hat.rim();
     const Point front = hat.type == 7 ? Point{-70, -170} : Point{-30, R - 14};
     switch (hat.variant) {
-        case 2: ornament(cr, 2, front.x, front.y - 14, 30, c2); break;
-        case 3: ornament(cr, 0, front.x - 10, front.y - 10, 34, c2); break;
-        case 4: ornament(cr, 1, front.x + 60, front.y - 4, 40, c2); break;
-        case 5:
-            for (int i = 0; i < 3; ++i) {
-                circle(cr, -50 + i * 45, R - 40 - (i % 2) * 10, 6);
-                fillOutlined(cr, c2, 1.5);
-            }
-            break;
-        default: break;
+    case 2: ornament(cr, 2, front.x, front.y - 14, 30, c2); break;
+    case 3: ornament(cr, 0, front.x - 10, front.y - 10, 34, c2); break;
+    case 4: ornament(cr, 1, front.x + 60, front.y - 4, 40, c2); break;
+    case 5:
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, -50 + i * 45, R - 40 - (i % 2) * 10, 6);
+            fillOutlined(cr, c2, 1.5);
+        }
+        break;
+    default: break;
     }
     if (hat.type == 0 || hat.type == 4) {  // pompom
         circle(cr, s.top.x, s.top.y, 18);
@@ -258,13 +258,15 @@ void drawHatExt(cairo_t* cr, const Hat& hat) {
         fillOutlined(cr, c2, 2);
     } else if (hat.type == 7) {  // inner ears
         for (int side = -1; side <= 1; side += 2) {
-            if (hat.variant % 3 == 0) circle(cr, side * 80, -186, 15);
+            if (hat.variant % 3 == 0)
+                circle(cr, side * 80, -186, 15);
             else if (hat.variant % 3 == 1) {
                 cairo_move_to(cr, side * 58, -198);
                 cairo_line_to(cr, side * 88, -232);
                 cairo_line_to(cr, side * 96, -184);
                 cairo_close_path(cr);
-            } else ellipse(cr, side * 46, -250, 9, 42);
+            } else
+                ellipse(cr, side * 46, -250, 9, 42);
             fillFlat(cr, palette::pink);
         }
     } else if (hat.type == 8) {  // gems
@@ -299,8 +301,8 @@ ASSETGEN_MODULE(pet_hats) {
         const Hat hat(style);
         const std::string n = std::to_string(style);
         //   path                            w    h    centre in head space
-        add("hat/hat_" + n + ".png",       331, 336, hatCentre, [hat](cairo_t* cr) { drawHat(cr, hat); });
-        add("hat/hat_" + n + "_ext.png",   331, 336, hatCentre, [hat](cairo_t* cr) { drawHatExt(cr, hat); });
+        add("hat/hat_" + n + ".png", 331, 336, hatCentre, [hat](cairo_t* cr) { drawHat(cr, hat); });
+        add("hat/hat_" + n + "_ext.png", 331, 336, hatCentre, [hat](cairo_t* cr) { drawHatExt(cr, hat); });
         add("hair_mask/hair_mask_" + n + ".png", kHairSize, kHairSize, kHairCentre,
             [hat](cairo_t* cr) { drawMask(cr, hat); });
     }

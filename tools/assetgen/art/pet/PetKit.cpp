@@ -11,9 +11,7 @@ void add(const std::string& path, int w, int h, Point centre, Draw draw) {
                         }});
 }
 
-Point anchored(Point at, double ax, double ay, int w, int h) {
-    return {at.x + (0.5 - ax) * w, at.y + (0.5 - ay) * h};
-}
+Point anchored(Point at, double ax, double ay, int w, int h) { return {at.x + (0.5 - ax) * w, at.y + (0.5 - ay) * h}; }
 
 void headPath(cairo_t* cr) { ellipse(cr, 0, -kHeadCy, kHeadRx, kHeadRy); }
 
@@ -60,9 +58,8 @@ void strokeColour(cairo_t* cr, Rgb colour, double width, double alpha) {
 }
 
 Rgb accent(int index) {
-    static const Rgb colours[] = {palette::red,  palette::sky,   palette::yellow,
-                                  palette::pink, palette::green, palette::purple,
-                                  palette::orange, palette::blue, palette::mint};
+    static const Rgb colours[] = {palette::red,    palette::sky,    palette::yellow, palette::pink, palette::green,
+                                  palette::purple, palette::orange, palette::blue,   palette::mint};
     int n = sizeof colours / sizeof colours[0];
     return colours[((index % n) + n) % n];
 }
@@ -79,8 +76,8 @@ void curveThrough(cairo_t* cr, const std::vector<Point>& p, bool closed) {
     const int segments = closed ? n : n - 1;
     for (int i = 0; i < segments; ++i) {
         Point p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
-                       p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
     }
     if (closed) cairo_close_path(cr);
 }
@@ -116,25 +113,25 @@ void bow(cairo_t* cr, double cx, double cy, double w) {
 
 void ornament(cairo_t* cr, int kind, double cx, double cy, double size, Rgb colour) {
     switch (((kind % 4) + 4) % 4) {
-        case 0:
-            fillUnion(cr, {[=](cairo_t* c) { flower(c, cx, cy, size / 2, 5); }}, colour, 1.5);
-            circle(cr, cx, cy, size * 0.16);
-            fillOutlined(cr, palette::yellow, 1.5);
-            break;
-        case 1:
-            bow(cr, cx, cy, size);
-            fillOutlined(cr, colour, 2);
-            circle(cr, cx, cy, size * 0.12);
-            fillOutlined(cr, shade(colour, -0.15), 1.5);
-            break;
-        case 2:
-            star(cr, cx, cy, size / 2, size / 4.4, 5);
-            fillOutlined(cr, colour, 2);
-            break;
-        default:
-            heart(cr, cx, cy + size * 0.08, size);
-            fillOutlined(cr, colour, 2);
-            break;
+    case 0:
+        fillUnion(cr, {[=](cairo_t* c) { flower(c, cx, cy, size / 2, 5); }}, colour, 1.5);
+        circle(cr, cx, cy, size * 0.16);
+        fillOutlined(cr, palette::yellow, 1.5);
+        break;
+    case 1:
+        bow(cr, cx, cy, size);
+        fillOutlined(cr, colour, 2);
+        circle(cr, cx, cy, size * 0.12);
+        fillOutlined(cr, shade(colour, -0.15), 1.5);
+        break;
+    case 2:
+        star(cr, cx, cy, size / 2, size / 4.4, 5);
+        fillOutlined(cr, colour, 2);
+        break;
+    default:
+        heart(cr, cx, cy + size * 0.08, size);
+        fillOutlined(cr, colour, 2);
+        break;
     }
 }
 

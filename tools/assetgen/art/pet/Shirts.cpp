@@ -17,8 +17,7 @@ constexpr int kShirtStyles = 100;
 
 struct Shirt {
     int neck, cut, pattern;
-    explicit Shirt(int style)
-        : neck((style - 1) / 4 % 5), cut((style - 1) % 4), pattern((style - 1) / 20 % 5) {}
+    explicit Shirt(int style) : neck((style - 1) / 4 % 5), cut((style - 1) % 4), pattern((style - 1) / 20 % 5) {}
     double hem() const { return cut == 2 ? 80 : cut == 3 ? 50 : 56; }
     double flare() const { return cut == 2 ? 18 : 0; }
     Rgb colour() const { return accent(neck * 2 + pattern * 3 + cut); }
@@ -38,18 +37,16 @@ std::vector<PathFn> shirtParts(const Shirt& s) {
 
 void neckLine(cairo_t* cr, int neck) {
     switch (neck) {
-        case 1:
-            cairo_move_to(cr, 1 - 26, -34);
-            cairo_line_to(cr, 1, -8);
-            cairo_line_to(cr, 1 + 26, -34);
-            break;
-        case 3:
-            roundedRect(cr, 1 - 32, -40, 64, 16, 7);
-            break;
-        default:
-            cairo_move_to(cr, 1 - 28, -32);
-            cairo_curve_to(cr, 1 - 14, -18, 1 + 14, -18, 1 + 28, -32);
-            break;
+    case 1:
+        cairo_move_to(cr, 1 - 26, -34);
+        cairo_line_to(cr, 1, -8);
+        cairo_line_to(cr, 1 + 26, -34);
+        break;
+    case 3: roundedRect(cr, 1 - 32, -40, 64, 16, 7); break;
+    default:
+        cairo_move_to(cr, 1 - 28, -32);
+        cairo_curve_to(cr, 1 - 14, -18, 1 + 14, -18, 1 + 28, -32);
+        break;
     }
 }
 
@@ -89,31 +86,27 @@ void drawShirtExt(cairo_t* cr, const Shirt& s) {
     bodyPath(cr, s);
     cairo_clip(cr);
     switch (s.pattern) {
-        case 0:
-            for (double y = -6; y < s.hem() + 4; y += 16) {
-                cairo_rectangle(cr, -90, y, 180, 6);
-            }
-            fillFlat(cr, c, 0.85);
-            break;
-        case 1:
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 8; ++col) circle(cr, -62 + col * 18 + (row % 2) * 9, -16 + row * 14, 3.2);
-            fillFlat(cr, c, 0.9);
-            break;
-        case 2:
-            ornament(cr, 2, 1, 16, 40, c);
-            break;
-        case 3:
-            ornament(cr, 3, 1, 14, 36, c);
-            break;
-        default:
-            roundedRect(cr, 1 + 14, 0, 24, 22, 4);
-            fillOutlined(cr, c, 2);
-            for (int i = 0; i < 3; ++i) {
-                circle(cr, 1, -2 + i * 16, 3);
-                fillOutlined(cr, c2, 1.2);
-            }
-            break;
+    case 0:
+        for (double y = -6; y < s.hem() + 4; y += 16) {
+            cairo_rectangle(cr, -90, y, 180, 6);
+        }
+        fillFlat(cr, c, 0.85);
+        break;
+    case 1:
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 8; ++col) circle(cr, -62 + col * 18 + (row % 2) * 9, -16 + row * 14, 3.2);
+        fillFlat(cr, c, 0.9);
+        break;
+    case 2: ornament(cr, 2, 1, 16, 40, c); break;
+    case 3: ornament(cr, 3, 1, 14, 36, c); break;
+    default:
+        roundedRect(cr, 1 + 14, 0, 24, 22, 4);
+        fillOutlined(cr, c, 2);
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, 1, -2 + i * 16, 3);
+            fillOutlined(cr, c2, 1.2);
+        }
+        break;
     }
     cairo_restore(cr);
     if (s.neck == 4) {
@@ -123,8 +116,10 @@ void drawShirtExt(cairo_t* cr, const Shirt& s) {
         fillOutlined(cr, c2, 1.2);
     } else {
         neckLine(cr, s.neck);
-        if (s.neck == 3) fillOutlined(cr, c2, 2.5);
-        else strokeColour(cr, c2, 4);
+        if (s.neck == 3)
+            fillOutlined(cr, c2, 2.5);
+        else
+            strokeColour(cr, c2, 4);
     }
 }
 
@@ -135,7 +130,8 @@ ASSETGEN_MODULE(pet_shirts) {
         const Shirt shirt(style);
         const std::string name = "shirt/shirt_" + std::to_string(style);
         //   path                 w            h             centre in head space
-        add(name + ".png",     kClothWidth, kClothHeight, kClothCentre, [shirt](cairo_t* cr) { drawShirt(cr, shirt); });
-        add(name + "_ext.png", kClothWidth, kClothHeight, kClothCentre, [shirt](cairo_t* cr) { drawShirtExt(cr, shirt); });
+        add(name + ".png", kClothWidth, kClothHeight, kClothCentre, [shirt](cairo_t* cr) { drawShirt(cr, shirt); });
+        add(name + "_ext.png", kClothWidth, kClothHeight, kClothCentre,
+            [shirt](cairo_t* cr) { drawShirtExt(cr, shirt); });
     }
 }

@@ -30,20 +30,19 @@ struct CareGroup {
 
 // One row per care ladder: badge group, word on its tile, emblem, tile colour.
 const CareGroup kCareGroups[] = {
-    {"drink",   "DRINK",     CareEmblem::Drink,   rgb(120, 190, 250)},
-    {"heal",    "RECOVER",   CareEmblem::Heal,    rgb(250, 130, 150)},
-    {"clean",   "CLEAN",     CareEmblem::Clean,   rgb(110, 210, 200)},
-    {"energy",  "ENERGIZED", CareEmblem::Energy,  rgb(250, 180, 80)},
-    {"outwear", "OUTWEAR",   CareEmblem::Outwear, rgb(180, 140, 240)},
+    {"drink", "DRINK", CareEmblem::Drink, rgb(120, 190, 250)},
+    {"heal", "RECOVER", CareEmblem::Heal, rgb(250, 130, 150)},
+    {"clean", "CLEAN", CareEmblem::Clean, rgb(110, 210, 200)},
+    {"energy", "ENERGIZED", CareEmblem::Energy, rgb(250, 180, 80)},
+    {"outwear", "OUTWEAR", CareEmblem::Outwear, rgb(180, 140, 240)},
 };
 
 // The mini-game of each achievement group game1 .. game12 (games page numbers).
 constexpr int kGameOfGroup[kGameCount] = {1, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 // Rosette colours of tiers 1..7: bronze, silver, gold, emerald, sapphire, amethyst, rose.
-constexpr Rgb kTierColours[] = {rgb(214, 140, 80), rgb(200, 208, 220), rgb(255, 204, 60),
-                                rgb(100, 204, 120), rgb(90, 160, 240), rgb(176, 120, 232),
-                                rgb(255, 120, 170)};
+constexpr Rgb kTierColours[] = {rgb(214, 140, 80), rgb(200, 208, 220), rgb(255, 204, 60), rgb(100, 204, 120),
+                                rgb(90, 160, 240), rgb(176, 120, 232), rgb(255, 120, 170)};
 
 void padlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_arc(cr, cx, cy - s * 0.1, s * 0.28, M_PI, 2 * M_PI);
@@ -125,9 +124,8 @@ ASSETGEN_MODULE(room_achievements) {
     for (const CareGroup& group : kCareGroups)
         add(dir + "category_achieve_" + group.group + ".png", 136, 150,
             [&group](cairo_t* cr, int w, int h) { tile(cr, w, h, group.tile, careOf(group.emblem), group.word); });
-    add(dir + "category_achieve_game.png",                 136,   150,    [](cairo_t* cr, int w, int h) {
-        tile(cr, w, h, rgb(150, 200, 110), careOf(CareEmblem::Games), "GAMES");
-    });
+    add(dir + "category_achieve_game.png", 136, 150,
+        [](cairo_t* cr, int w, int h) { tile(cr, w, h, rgb(150, 200, 110), careOf(CareEmblem::Games), "GAMES"); });
     for (int g = 1; g <= kGameCount; ++g)
         add(dir + "category_achieve_game_" + std::to_string(g) + ".png", 136, 140, [g](cairo_t* cr, int w, int h) {
             int game = kGameOfGroup[g - 1];

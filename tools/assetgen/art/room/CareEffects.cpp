@@ -17,7 +17,9 @@ constexpr Rgb kFoamRim = rgb(160, 190, 222);
 
 void foam(cairo_t* cr, int w, int h, std::uint32_t seed) {
     Scatter scatter(seed);
-    struct Puff { double x, y, r; };
+    struct Puff {
+        double x, y, r;
+    };
     Puff puffs[7];
     for (int i = 0; i < 7; ++i) {
         double a = i * 0.9 + scatter.range(0, 0.6);
@@ -131,12 +133,12 @@ void freeTag(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(room_care_effects) {
     //  path                  width  height  drawing
-    add("misc/foam1.png",     80,    64,     [](cairo_t* cr, int w, int h) { foam(cr, w, h, 11); });
-    add("misc/foam2.png",     70,    70,     [](cairo_t* cr, int w, int h) { foam(cr, w, h, 23); });
-    add("misc/bubble.png",    44,    44,     bubble);
-    add("misc/water.png",     16,    26,     water);
-    add("misc/sparkle1.png",  300,   300,    [](cairo_t* cr, int w, int h) { sparkles(cr, w, h, 3); });
-    add("misc/sparkle2.png",  300,   300,    [](cairo_t* cr, int w, int h) { sparkles(cr, w, h, 9); });
-    add("misc/dirt.png",      200,   240,    dirt);
-    add("misc/freeIcon.png",  88,    52,     freeTag);
+    add("misc/foam1.png", 80, 64, [](cairo_t* cr, int w, int h) { foam(cr, w, h, 11); });
+    add("misc/foam2.png", 70, 70, [](cairo_t* cr, int w, int h) { foam(cr, w, h, 23); });
+    add("misc/bubble.png", 44, 44, bubble);
+    add("misc/water.png", 16, 26, water);
+    add("misc/sparkle1.png", 300, 300, [](cairo_t* cr, int w, int h) { sparkles(cr, w, h, 3); });
+    add("misc/sparkle2.png", 300, 300, [](cairo_t* cr, int w, int h) { sparkles(cr, w, h, 9); });
+    add("misc/dirt.png", 200, 240, dirt);
+    add("misc/freeIcon.png", 88, 52, freeTag);
 }

@@ -308,8 +308,7 @@ void gameArt(Box b, int game) {
         cairo_line_to(cr, 48, -34);
         strokeOutline(cr, ow);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -320,18 +319,12 @@ struct GameInfo {
 
 // One row per game, in the games page order.
 const GameInfo kGames[kGameCount] = {
-    {"Rodizu Zizavo",    rgb(250, 190, 110)},
-    {"Vavadu Zedo",      rgb(110, 200, 240)},
-    {"Let's Count",      rgb(150, 140, 240)},
-    {"Slide Puzzle",     rgb(120, 210, 150)},
-    {"Tap The Number",   rgb(250, 140, 160)},
-    {"Great Race",       rgb(240, 110, 100)},
-    {"Voravi Vadoruzu",  rgb(200, 150, 240)},
-    {"Ze Da Zudizad!!",  rgb(150, 200, 90)},
-    {"Vuviriv Orur",     rgb(110, 180, 250)},
-    {"Zezu VAR",         rgb(250, 200, 80)},
-    {"Vovi Zaz Irodoz",  rgb(240, 150, 210)},
-    {"Rizov Ezedo",      rgb(100, 210, 200)},
+    {"Rodizu Zizavo", rgb(250, 190, 110)},   {"Vavadu Zedo", rgb(110, 200, 240)},
+    {"Let's Count", rgb(150, 140, 240)},     {"Slide Puzzle", rgb(120, 210, 150)},
+    {"Tap The Number", rgb(250, 140, 160)},  {"Great Race", rgb(240, 110, 100)},
+    {"Voravi Vadoruzu", rgb(200, 150, 240)}, {"Ze Da Zudizad!!", rgb(150, 200, 90)},
+    {"Vuviriv Orur", rgb(110, 180, 250)},    {"Zezu VAR", rgb(250, 200, 80)},
+    {"Vovi Zaz Irodoz", rgb(240, 150, 210)}, {"Rizov Ezedo", rgb(100, 210, 200)},
 };
 
 }  // namespace

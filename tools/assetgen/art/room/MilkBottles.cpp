@@ -23,14 +23,14 @@ struct Flavour {
 
 // One row per bottle: the milk's colour, the screw collar and the picture on the bottle.
 const Flavour kFlavours[] = {
-    {"Cream",      rgb(255, 250, 236), rgb(150, 200, 250), Mark::Drop},
-    {"Vanilla",    rgb(255, 240, 180), rgb(255, 200, 90),  Mark::Flower},
-    {"Chocolate",  rgb(176, 118, 80),  rgb(236, 120, 90),  Mark::Bar},
-    {"Strawberry", rgb(255, 176, 200), rgb(240, 90, 120),  Mark::Berry},
-    {"Melon",      rgb(190, 236, 160), rgb(110, 190, 90),  Mark::Melon},
-    {"Orange",     rgb(255, 196, 110), rgb(255, 140, 40),  Mark::Slice},
-    {"Vegetable",  rgb(160, 210, 110), rgb(90, 160, 70),   Mark::Carrot},
-    {"Deluxe",     rgb(255, 226, 150), rgb(170, 110, 220), Mark::Star},
+    {"Cream", rgb(255, 250, 236), rgb(150, 200, 250), Mark::Drop},
+    {"Vanilla", rgb(255, 240, 180), rgb(255, 200, 90), Mark::Flower},
+    {"Chocolate", rgb(176, 118, 80), rgb(236, 120, 90), Mark::Bar},
+    {"Strawberry", rgb(255, 176, 200), rgb(240, 90, 120), Mark::Berry},
+    {"Melon", rgb(190, 236, 160), rgb(110, 190, 90), Mark::Melon},
+    {"Orange", rgb(255, 196, 110), rgb(255, 140, 40), Mark::Slice},
+    {"Vegetable", rgb(160, 210, 110), rgb(90, 160, 70), Mark::Carrot},
+    {"Deluxe", rgb(255, 226, 150), rgb(170, 110, 220), Mark::Star},
 };
 
 void mark(cairo_t* cr, Mark kind, double cx, double cy) {

@@ -4,9 +4,7 @@
 
 namespace art::room {
 
-void add(const std::string& path, int w, int h, Draw draw) {
-    assetgen::addImage({path, w, h, std::move(draw)});
-}
+void add(const std::string& path, int w, int h, Draw draw) { assetgen::addImage({path, w, h, std::move(draw)}); }
 
 double Scatter::next() {
     state_ = state_ * 1664525u + 1013904223u;
@@ -36,7 +34,6 @@ void panel(cairo_t* cr, double x, double y, double w, double h, Rgb colour, doub
     fillOutlined(cr, colour, 6);
     roundedRect(cr, x + 10, y + 10, w - 20, h - 20, radius - 8);
     strokeColour(cr, shade(colour, 0.55), 4);
-
 }
 
 void ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb colour, const std::string& word) {
@@ -105,13 +102,12 @@ double fittedSize(cairo_t* cr, const std::string& words, double size, double max
 }
 }  // namespace
 
-void fittedText(cairo_t* cr, const std::string& words, double cx, double cy, double size,
-                double maxWidth, Rgb colour) {
+void fittedText(cairo_t* cr, const std::string& words, double cx, double cy, double size, double maxWidth, Rgb colour) {
     text(cr, words, cx, cy, fittedSize(cr, words, size, maxWidth), colour);
 }
 
-void outlinedText(cairo_t* cr, const std::string& words, double cx, double cy, double size,
-                  double maxWidth, Rgb colour, double rim) {
+void outlinedText(cairo_t* cr, const std::string& words, double cx, double cy, double size, double maxWidth, Rgb colour,
+                  double rim) {
     size = fittedSize(cr, words, size, maxWidth);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;

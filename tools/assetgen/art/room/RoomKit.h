@@ -47,11 +47,10 @@ void dimBackdrop(cairo_t* cr, int w, int h, double alpha);
 void playfulBackdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, std::uint32_t seed);
 
 /// Centred bold words no wider than maxWidth (the size shrinks when needed).
-void fittedText(cairo_t* cr, const std::string& words, double cx, double cy, double size,
-                double maxWidth, Rgb colour);
+void fittedText(cairo_t* cr, const std::string& words, double cx, double cy, double size, double maxWidth, Rgb colour);
 /// The same with a dark rim around the letters, for words on coloured ground.
-void outlinedText(cairo_t* cr, const std::string& words, double cx, double cy, double size,
-                  double maxWidth, Rgb colour, double rim = 4);
+void outlinedText(cairo_t* cr, const std::string& words, double cx, double cy, double size, double maxWidth, Rgb colour,
+                  double rim = 4);
 /// Right-aligned bold words ending at x.
 void rightText(cairo_t* cr, const std::string& words, double right, double cy, double size, Rgb colour);
 

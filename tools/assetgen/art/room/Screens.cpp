@@ -53,9 +53,9 @@ void instruction(cairo_t* cr, int w, int h) {
     panel(cr, 24, up(720), 432, 535, palette::blue);
     cornerStars(cr, 352, up(676));
     ribbon(cr, 240, up(575), 330, 62, palette::orange, "");  // the game's title goes on it
-    inset(cr, 48, up(540), 384, 196);                         // the text from y 527 down
+    inset(cr, 48, up(540), 384, 196);                        // the text from y 527 down
     text(cr, "BEST", 240, up(338), 15, palette::yellow);
-    plate(cr, 240, up(307), 190, 44);                         // the best score at y 307
+    plate(cr, 240, up(307), 190, 44);  // the best score at y 307
 }
 
 void instructionTurned(cairo_t* cr, int w, int h) {
@@ -65,7 +65,7 @@ void instructionTurned(cairo_t* cr, int w, int h) {
     ribbon(cr, 408, turned(355), 420, 60, palette::orange, "");  // title at view (408, 355)
     inset(cr, 190, turned(326), 436, 170);                       // text from view (416, 316) down
     rightText(cr, "BEST", 318, turned(129), 16, palette::yellow);
-    plate(cr, 417, turned(129), 180, 40);                        // best at view (417, 129)
+    plate(cr, 417, turned(129), 180, 40);  // best at view (417, 129)
 }
 
 // --- end of game ---------------------------------------------------------------------------
@@ -74,11 +74,11 @@ void endGame(cairo_t* cr, int w, int h) {
     playfulBackdrop(cr, w, h, rgb(255, 200, 170), rgb(255, 236, 180), 27);
     panel(cr, 24, up(715), 432, 530, palette::purple);
     ribbon(cr, 262, up(736), 190, 54, palette::pink, "GAME OVER");
-    inset(cr, 48, up(640), 384, 100);                  // the message from y 620 down
-    inset(cr, 56, up(514), 368, 76);                   // score (y 493) and best (y 460) at x 281
+    inset(cr, 48, up(640), 384, 100);  // the message from y 620 down
+    inset(cr, 56, up(514), 368, 76);   // score (y 493) and best (y 460) at x 281
     rightText(cr, "SCORE", 268, up(493), 19, palette::white);
     rightText(cr, "BEST", 268, up(460), 19, palette::yellow);
-    plate(cr, 262, up(374), 220, 50);                  // "+coins" from x 234 at y 374
+    plate(cr, 262, up(374), 220, 50);  // "+coins" from x 234 at y 374
     coin(cr, 206, up(374), 18);
 }
 
@@ -86,11 +86,11 @@ void endGameTurned(cairo_t* cr, int w, int h) {
     playfulBackdrop(cr, w, h, rgb(255, 200, 170), rgb(255, 236, 180), 28);
     panel(cr, 40, turned(448), 720, 428, palette::purple);
     ribbon(cr, 440, turned(452), 200, 52, palette::pink, "GAME OVER");
-    inset(cr, 140, turned(404), 530, 96);              // the message from view (406, 385) down
-    inset(cr, 250, turned(280), 380, 76);              // score (view y 258.5), best (224) at x 445
+    inset(cr, 140, turned(404), 530, 96);  // the message from view (406, 385) down
+    inset(cr, 250, turned(280), 380, 76);  // score (view y 258.5), best (224) at x 445
     rightText(cr, "SCORE", 432, turned(258.5), 19, palette::white);
     rightText(cr, "BEST", 432, turned(224), 19, palette::yellow);
-    plate(cr, 428, turned(154), 200, 46);              // "+coins" from view x 398 at y 154
+    plate(cr, 428, turned(154), 200, 46);  // "+coins" from view x 398 at y 154
     coin(cr, 372, turned(154), 17);
 }
 
@@ -122,7 +122,7 @@ void notEnough(cairo_t* cr, int w, int h) {
     panel(cr, 20, up(628), 440, 470, rgb(236, 110, 120));
     ribbon(cr, 262, up(630), 270, 56, palette::orange, "NOT ENOUGH COINS");
     emptyPurse(cr, 240, up(520));
-    inset(cr, 40, up(458), 400, 152);                  // the message centred at y 383
+    inset(cr, 40, up(458), 400, 152);  // the message centred at y 383
 }
 
 // --- games page --------------------------------------------------------------------------------
@@ -140,8 +140,7 @@ void gamesPage(cairo_t* cr, int w, int h) {
 
 // --- popups over the running scene ---------------------------------------------------------------
 
-void popupBody(cairo_t* cr, double left, double top, double w, double h, Rgb colour, const char* title,
-               double titleY) {
+void popupBody(cairo_t* cr, double left, double top, double w, double h, Rgb colour, const char* title, double titleY) {
     panel(cr, left, top, w, h, colour);
     ribbon(cr, left + w / 2, titleY, std::fmin(w - 40, 320), 58, palette::orange, title);
 }
@@ -149,17 +148,17 @@ void popupBody(cairo_t* cr, double left, double top, double w, double h, Rgb col
 void achievementPopup(cairo_t* cr, int w, int h) {
     dimBackdrop(cr, w, h, 0.5);
     popupBody(cr, 60, up(600), 360, 400, rgb(60, 176, 190), "ACHIEVEMENT", up(598));
-    sunburst(cr, 240, up(469), 110, palette::yellow, 0.7);   // the badge at y 469
-    inset(cr, 84, up(388), 312, 56);                          // its text at y 358.5
-    plate(cr, 250, up(319.5), 130, 36);                       // coin at x 207, reward from x 227
+    sunburst(cr, 240, up(469), 110, palette::yellow, 0.7);  // the badge at y 469
+    inset(cr, 84, up(388), 312, 56);                        // its text at y 358.5
+    plate(cr, 250, up(319.5), 130, 36);                     // coin at x 207, reward from x 227
 }
 
 void achievementPopupTurned(cairo_t* cr, int w, int h) {
     dimBackdrop(cr, w, h, 0.5);
     popupBody(cr, 170, turned(426), 460, 386, rgb(60, 176, 190), "ACHIEVEMENT", turned(424));
-    sunburst(cr, 400, turned(309), 100, palette::yellow, 0.7);   // badge at view (400, 309)
-    inset(cr, 194, turned(230), 412, 56);                         // text at view (400, 200)
-    plate(cr, 400, turned(160), 130, 36);                         // coin (365, 162), reward (385, 159)
+    sunburst(cr, 400, turned(309), 100, palette::yellow, 0.7);  // badge at view (400, 309)
+    inset(cr, 194, turned(230), 412, 56);                       // text at view (400, 200)
+    plate(cr, 400, turned(160), 130, 36);                       // coin (365, 162), reward (385, 159)
 }
 
 void levelUpPopup(cairo_t* cr, int w, int h) {
@@ -171,21 +170,21 @@ void levelUpPopup(cairo_t* cr, int w, int h) {
     highlight(cr, 190, up(520), 100, 100);
     twinkle(cr, 168, up(512), 12, palette::white);
     twinkle(cr, 318, up(430), 10, palette::white);
-    inset(cr, 110, up(390), 260, 54);                         // "Level n" at y 363
-    plate(cr, 250, up(319.5), 130, 36);                       // coin at x 207, reward from x 230
+    inset(cr, 110, up(390), 260, 54);    // "Level n" at y 363
+    plate(cr, 250, up(319.5), 130, 36);  // coin at x 207, reward from x 230
 }
 
 }  // namespace
 
 ASSETGEN_MODULE(room_screens) {
     //  path                                width  height  drawing
-    add("bg/bgInstruction.png",             480,   800,    instruction);
-    add("bg/bgInstruction2.png",            800,   480,    instructionTurned);
-    add("bg/bgEndgame.png",                 480,   800,    endGame);
-    add("bg/bgEndgame2.png",                800,   480,    endGameTurned);
-    add("bg/bgNotEnough.png",               480,   800,    notEnough);
-    add("bg/bggame.png",                    480,   800,    gamesPage);
-    add("bg/achieve_popup.png",             480,   800,    achievementPopup);
-    add("bg/achieve_popup_landscape.png",   800,   480,    achievementPopupTurned);
-    add("bg/levelup_popup.png",             480,   800,    levelUpPopup);
+    add("bg/bgInstruction.png", 480, 800, instruction);
+    add("bg/bgInstruction2.png", 800, 480, instructionTurned);
+    add("bg/bgEndgame.png", 480, 800, endGame);
+    add("bg/bgEndgame2.png", 800, 480, endGameTurned);
+    add("bg/bgNotEnough.png", 480, 800, notEnough);
+    add("bg/bggame.png", 480, 800, gamesPage);
+    add("bg/achieve_popup.png", 480, 800, achievementPopup);
+    add("bg/achieve_popup_landscape.png", 800, 480, achievementPopupTurned);
+    add("bg/levelup_popup.png", 480, 800, levelUpPopup);
 }

@@ -3,14 +3,14 @@
 
 namespace wallgeo {
 inline constexpr int kWidth = 480;
-inline constexpr int kHeight = 563;     // centred at y 518.5: design y 237 .. 800
-inline constexpr double kRailTop = 466; // picture y of the chair rail (design y about 334)
+inline constexpr int kHeight = 563;      // centred at y 518.5: design y 237 .. 800
+inline constexpr double kRailTop = 466;  // picture y of the chair rail (design y about 334)
 }  // namespace wallgeo
 
 namespace floorgeo {
 inline constexpr int kWidth = 480;
-inline constexpr int kHeight = 239;  // centred at y 119.5: design y 0 .. 239
-inline constexpr double kBack = 2.6; // depth of the wall line; the front edge is depth 1
+inline constexpr int kHeight = 239;   // centred at y 119.5: design y 0 .. 239
+inline constexpr double kBack = 2.6;  // depth of the wall line; the front edge is depth 1
 
 struct Point {
     double x, y;

@@ -275,23 +275,22 @@ void wallClouds(cairo_t* cr, int w, int) {
 ASSETGEN_MODULE(room_surfaces) {
     using art::room::add;
     //  path                            width            height           drawing
-    add("bg/bg_white.png",              480,             800,             [](cairo_t* cr, int w, int h) {
+    add("bg/bg_white.png", 480, 800, [](cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, 0, 0, w, h);
         art::fillFlat(cr, art::palette::white);
     });
-    add("bg/bg_ads.png",                480,             60,              [](cairo_t* cr, int w, int h) {
+    add("bg/bg_ads.png", 480, 60, [](cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, 0, 0, w, h);
         art::fillFlat(cr, art::palette::white);
     });
-    add("bg/bg_wall.png",               wallgeo::kWidth, wallgeo::kHeight, wall);
-    add("bg/bg_floor.png",              floorgeo::kWidth, floorgeo::kHeight, floorBase);
+    add("bg/bg_wall.png", wallgeo::kWidth, wallgeo::kHeight, wall);
+    add("bg/bg_floor.png", floorgeo::kWidth, floorgeo::kHeight, floorBase);
 
     using Pattern = void (*)(cairo_t*, int, int);
     const Pattern wallPatterns[] = {wallStripes, wallDots,    wallHearts,   wallStars,
                                     wallFlowers, wallGingham, wallChevrons, wallClouds};
     for (int i = 0; i < 8; ++i)
-        add("wall/wall_pattern" + std::to_string(i + 1) + ".png", wallgeo::kWidth, wallgeo::kHeight,
-            wallPatterns[i]);
+        add("wall/wall_pattern" + std::to_string(i + 1) + ".png", wallgeo::kWidth, wallgeo::kHeight, wallPatterns[i]);
     const Pattern floorPatterns[] = {floorChecks, floorDots, floorDiamonds, floorStars, floorHearts, floorStripes};
     for (int i = 0; i < 6; ++i)
         add("floor/floor_pattern" + std::to_string(i + 1) + ".png", floorgeo::kWidth, floorgeo::kHeight,

@@ -140,8 +140,8 @@ void photoInside(cairo_t* cr, int w, int h) {
     fillOutlined(cr, rgb(140, 214, 110), 2);
     ellipse(cr, w * 0.85, h * 0.9, w * 0.55, h * 0.2);
     fillOutlined(cr, palette::green, 2);
-    for (auto [x, y, c] : {std::tuple{22.0, 110.0, palette::pink}, {58.0, 120.0, palette::yellow},
-                           {92.0, 108.0, palette::purple}}) {
+    for (auto [x, y, c] :
+         {std::tuple{22.0, 110.0, palette::pink}, {58.0, 120.0, palette::yellow}, {92.0, 108.0, palette::purple}}) {
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x, y + 12);
         strokeColour(cr, rgb(70, 150, 70), 2);
@@ -156,12 +156,12 @@ void photoInside(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(room_wall_pieces) {
     //  path                      width  height  drawing
-    add("misc/clock.png",         100,   100,    clockFace);
-    add("misc/clock_long.png",    10,    38,     [](cairo_t* cr, int w, int h) { clockHand(cr, w, h, palette::blue); });
-    add("misc/clock_short.png",   12,    26,     [](cairo_t* cr, int w, int h) { clockHand(cr, w, h, palette::red); });
-    add("misc/clock_center.png",  14,    14,     clockCenter);
-    add("misc/notepadSmall.png",  76,    116,    [](cairo_t* cr, int w, int h) { notepad(cr, w, h, 1.0, false); });
-    add("misc/notepadBig.png",    432,   660,    [](cairo_t* cr, int w, int h) { notepad(cr, w, h, 5.7, true); });
-    add("misc/photoframe.png",    152,   172,    photoFrame);
-    add("misc/photoinside.png",   113,   134,    photoInside);
+    add("misc/clock.png", 100, 100, clockFace);
+    add("misc/clock_long.png", 10, 38, [](cairo_t* cr, int w, int h) { clockHand(cr, w, h, palette::blue); });
+    add("misc/clock_short.png", 12, 26, [](cairo_t* cr, int w, int h) { clockHand(cr, w, h, palette::red); });
+    add("misc/clock_center.png", 14, 14, clockCenter);
+    add("misc/notepadSmall.png", 76, 116, [](cairo_t* cr, int w, int h) { notepad(cr, w, h, 1.0, false); });
+    add("misc/notepadBig.png", 432, 660, [](cairo_t* cr, int w, int h) { notepad(cr, w, h, 5.7, true); });
+    add("misc/photoframe.png", 152, 172, photoFrame);
+    add("misc/photoinside.png", 113, 134, photoInside);
 }

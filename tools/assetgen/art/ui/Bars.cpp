@@ -64,10 +64,10 @@ void needBadge(cairo_t* cr, int w, int h, Rgb colour, void (*symbol)(cairo_t*, d
 }
 
 const Need kNeeds[] = {
-    {"ui/barFood.png",   palette::orange,      foodSymbol},
-    {"ui/barEnergy.png", rgb(250, 196, 40),    icon::bolt},
-    {"ui/barHealth.png", palette::red,         icon::heartCross},
-    {"ui/barFun.png",    palette::green,       icon::smiley},
+    {"ui/barFood.png", palette::orange, foodSymbol},
+    {"ui/barEnergy.png", rgb(250, 196, 40), icon::bolt},
+    {"ui/barHealth.png", palette::red, icon::heartCross},
+    {"ui/barFun.png", palette::green, icon::smiley},
 };
 
 void coinCounter(cairo_t* cr, int w, int h) {
@@ -113,14 +113,11 @@ void bottomShelf(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(ui_bars) {
     //  path              w    h    drawing
-    add("ui/bgTop.png",    480, 75, topStrip);
+    add("ui/bgTop.png", 480, 75, topStrip);
     for (const Need& need : kNeeds)
-        add(need.path,     45,  43, [need](cairo_t* cr, int w, int h) {
-            needBadge(cr, w, h, need.colour, need.symbol, false);
-        });
-    add("ui/barUpper.png", 45,  43, [](cairo_t* cr, int w, int h) {
-        needBadge(cr, w, h, kEmpty, nullptr, true);
-    });
+        add(need.path, 45, 43,
+            [need](cairo_t* cr, int w, int h) { needBadge(cr, w, h, need.colour, need.symbol, false); });
+    add("ui/barUpper.png", 45, 43, [](cairo_t* cr, int w, int h) { needBadge(cr, w, h, kEmpty, nullptr, true); });
     add("ui/iconGold.png", 104, 50, coinCounter);
     add("ui/iconLevel.png", 59, 56, [](cairo_t* cr, int w, int h) { levelBadge(cr, w, h, false); });
     add("ui/iconLevel2.png", 59, 56, [](cairo_t* cr, int w, int h) { levelBadge(cr, w, h, true); });

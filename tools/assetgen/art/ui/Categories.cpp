@@ -35,9 +35,8 @@ void categoryTile(cairo_t* cr, int w, int h, Rgb rim, const std::string& word, c
 }
 
 void addTile(const std::string& name, Rgb rim, const std::string& word, Picture picture) {
-    add("menu/category/" + name + ".png", kTile, kTile, [rim, word, picture](cairo_t* cr, int w, int h) {
-        categoryTile(cr, w, h, rim, word, picture);
-    });
+    add("menu/category/" + name + ".png", kTile, kTile,
+        [rim, word, picture](cairo_t* cr, int w, int h) { categoryTile(cr, w, h, rim, word, picture); });
 }
 
 void addStyles(const std::string& prefix, const std::string& word, Rgb rim, int count,
@@ -77,32 +76,47 @@ void wardrobeBanner(cairo_t* cr, int w, int h) {
 ASSETGEN_MODULE(ui_categories) {
     using namespace art::ui;
     //      name                rim              word            picture
-    addTile("catHair",          palette::orange, "HAIR",         [](cairo_t* cr, double x, double y, double s) { outfit::hair(cr, x, y, s, 1); });
-    addTile("catEyes",          palette::sky,    "EYES",         outfit::eye);
-    addTile("catHat",           palette::red,    "HAT",          [](cairo_t* cr, double x, double y, double s) { outfit::hat(cr, x, y, s, 1); });
-    addTile("catGlasses",       palette::blue,   "GLASSES",      [](cairo_t* cr, double x, double y, double s) { outfit::glasses(cr, x, y, s, 1); });
-    addTile("catClothes",       palette::green,  "CLOTHES",      [](cairo_t* cr, double x, double y, double s) { outfit::romper(cr, x, y, s, true); });
-    addTile("catFashion",       palette::pink,   "FASHION",      [](cairo_t* cr, double x, double y, double s) { outfit::shirt(cr, x, y, s, 11); });
-    addTile("catTop",           palette::purple, "TOP",          [](cairo_t* cr, double x, double y, double s) { outfit::top(cr, x, y, s, 2); });
-    addTile("catPants",         palette::mint,   "PANTS",        outfit::pants);
-    addTile("catShoes",         palette::yellow, "SHOES",        [](cairo_t* cr, double x, double y, double s) { outfit::shoe(cr, x, y, s, 1); });
-    addTile("catClothes_1",     palette::green,  "LONG SLEEVE",  [](cairo_t* cr, double x, double y, double s) { outfit::romper(cr, x, y, s, true); });
-    addTile("catClothes_2",     palette::green,  "SHORT SLEEVE", [](cairo_t* cr, double x, double y, double s) { outfit::romper(cr, x, y, s, false); });
-    addTile("catWallColor",     palette::sky,    "WALL COLOR",   [](cairo_t* cr, double x, double y, double s) { icon::bucket(cr, x, y, s, palette::sky); });
-    addTile("catWallPattern",   palette::blue,   "WALLPAPER",    icon::paperRoll);
-    addTile("catFloorColor",    palette::orange, "FLOOR COLOR",  [](cairo_t* cr, double x, double y, double s) { icon::floorTiles(cr, x, y, s, false); });
-    addTile("catFloorPattern",  colours::wood,   "FLOOR",        [](cairo_t* cr, double x, double y, double s) { icon::floorTiles(cr, x, y, s, true); });
-    addTile("catShopLamp",      palette::yellow, "LAMP",         [](cairo_t* cr, double x, double y, double s) { icon::lamp(cr, x, y, s, palette::yellow); });
-    addTile("catShopShower",    palette::sky,    "SHOWER",       [](cairo_t* cr, double x, double y, double s) { icon::showerHead(cr, x, y, s, palette::sky); });
-    addTile("catShopSoap",      palette::pink,   "SOAP",         [](cairo_t* cr, double x, double y, double s) { icon::soapBar(cr, x, y, s, palette::pink); });
+    addTile("catHair", palette::orange, "HAIR",
+            [](cairo_t* cr, double x, double y, double s) { outfit::hair(cr, x, y, s, 1); });
+    addTile("catEyes", palette::sky, "EYES", outfit::eye);
+    addTile("catHat", palette::red, "HAT",
+            [](cairo_t* cr, double x, double y, double s) { outfit::hat(cr, x, y, s, 1); });
+    addTile("catGlasses", palette::blue, "GLASSES",
+            [](cairo_t* cr, double x, double y, double s) { outfit::glasses(cr, x, y, s, 1); });
+    addTile("catClothes", palette::green, "CLOTHES",
+            [](cairo_t* cr, double x, double y, double s) { outfit::romper(cr, x, y, s, true); });
+    addTile("catFashion", palette::pink, "FASHION",
+            [](cairo_t* cr, double x, double y, double s) { outfit::shirt(cr, x, y, s, 11); });
+    addTile("catTop", palette::purple, "TOP",
+            [](cairo_t* cr, double x, double y, double s) { outfit::top(cr, x, y, s, 2); });
+    addTile("catPants", palette::mint, "PANTS", outfit::pants);
+    addTile("catShoes", palette::yellow, "SHOES",
+            [](cairo_t* cr, double x, double y, double s) { outfit::shoe(cr, x, y, s, 1); });
+    addTile("catClothes_1", palette::green, "LONG SLEEVE",
+            [](cairo_t* cr, double x, double y, double s) { outfit::romper(cr, x, y, s, true); });
+    addTile("catClothes_2", palette::green, "SHORT SLEEVE",
+            [](cairo_t* cr, double x, double y, double s) { outfit::romper(cr, x, y, s, false); });
+    addTile("catWallColor", palette::sky, "WALL COLOR",
+            [](cairo_t* cr, double x, double y, double s) { icon::bucket(cr, x, y, s, palette::sky); });
+    addTile("catWallPattern", palette::blue, "WALLPAPER", icon::paperRoll);
+    addTile("catFloorColor", palette::orange, "FLOOR COLOR",
+            [](cairo_t* cr, double x, double y, double s) { icon::floorTiles(cr, x, y, s, false); });
+    addTile("catFloorPattern", colours::wood, "FLOOR",
+            [](cairo_t* cr, double x, double y, double s) { icon::floorTiles(cr, x, y, s, true); });
+    addTile("catShopLamp", palette::yellow, "LAMP",
+            [](cairo_t* cr, double x, double y, double s) { icon::lamp(cr, x, y, s, palette::yellow); });
+    addTile("catShopShower", palette::sky, "SHOWER",
+            [](cairo_t* cr, double x, double y, double s) { icon::showerHead(cr, x, y, s, palette::sky); });
+    addTile("catShopSoap", palette::pink, "SOAP",
+            [](cairo_t* cr, double x, double y, double s) { icon::soapBar(cr, x, y, s, palette::pink); });
 
     //        prefix          word       rim              count  drawing         first style
-    addStyles("catHair_",     "HAIR",    palette::orange, 40,    outfit::hair,    0);
-    addStyles("catHat_",      "HAT",     palette::red,    30,    outfit::hat,     1);
-    addStyles("catGlasses_",  "GLASSES", palette::blue,   30,    outfit::glasses, 1);
-    addStyles("catTop_",      "TOP",     palette::purple, 10,    outfit::top,     1);
-    addStyles("catFashion_",  "SHIRT",   palette::pink,   50,    outfit::shirt,   1);
-    addStyles("catShoes_",    "SHOES",   palette::yellow, 10,    outfit::shoe,    1);
+    addStyles("catHair_", "HAIR", palette::orange, 40, outfit::hair, 0);
+    addStyles("catHat_", "HAT", palette::red, 30, outfit::hat, 1);
+    addStyles("catGlasses_", "GLASSES", palette::blue, 30, outfit::glasses, 1);
+    addStyles("catTop_", "TOP", palette::purple, 10, outfit::top, 1);
+    addStyles("catFashion_", "SHIRT", palette::pink, 50, outfit::shirt, 1);
+    addStyles("catShoes_", "SHOES", palette::yellow, 10, outfit::shoe, 1);
 
     // The banner spans the wardrobe page's three columns (design x 20 .. 460) at y 406.
     add("menu/category/_wardrobe.png", 460, 140, wardrobeBanner);

@@ -25,14 +25,10 @@ struct Milk {
 };
 
 const Milk kMilks[] = {
-    {"Cream",      rgb(255, 250, 236), rgb(150, 200, 250)},
-    {"Vanilla",    rgb(255, 236, 170), rgb(255, 200, 90)},
-    {"Chocolate",  rgb(176, 118, 80),  rgb(236, 120, 90)},
-    {"Strawberry", rgb(255, 170, 196), rgb(240, 90, 120)},
-    {"Melon",      rgb(186, 236, 150), rgb(110, 190, 90)},
-    {"Orange",     rgb(255, 190, 110), rgb(255, 140, 60)},
-    {"Vegetable",  rgb(150, 200, 110), rgb(236, 130, 60)},
-    {"Deluxe",     rgb(255, 230, 120), rgb(170, 130, 226)},
+    {"Cream", rgb(255, 250, 236), rgb(150, 200, 250)},    {"Vanilla", rgb(255, 236, 170), rgb(255, 200, 90)},
+    {"Chocolate", rgb(176, 118, 80), rgb(236, 120, 90)},  {"Strawberry", rgb(255, 170, 196), rgb(240, 90, 120)},
+    {"Melon", rgb(186, 236, 150), rgb(110, 190, 90)},     {"Orange", rgb(255, 190, 110), rgb(255, 140, 60)},
+    {"Vegetable", rgb(150, 200, 110), rgb(236, 130, 60)}, {"Deluxe", rgb(255, 230, 120), rgb(170, 130, 226)},
 };
 
 void milkBottle(cairo_t* cr, int w, int h, const Milk& milk, int index) {
@@ -57,8 +53,8 @@ struct Potion {
 
 // Small and large health, energizer, hungry potion, elixir; then five more for the wider range.
 const Potion kPotions[] = {
-    {rgb(255, 130, 150), 0}, {rgb(236, 70, 90), 3},   {rgb(255, 214, 60), 1},  {rgb(130, 210, 90), 2},
-    {rgb(170, 120, 240), 0}, {rgb(90, 190, 240), 1},  {rgb(255, 160, 70), 2},  {rgb(80, 210, 190), 3},
+    {rgb(255, 130, 150), 0}, {rgb(236, 70, 90), 3},   {rgb(255, 214, 60), 1}, {rgb(130, 210, 90), 2},
+    {rgb(170, 120, 240), 0}, {rgb(90, 190, 240), 1},  {rgb(255, 160, 70), 2}, {rgb(80, 210, 190), 3},
     {rgb(250, 120, 210), 1}, {rgb(140, 150, 250), 2},
 };
 
@@ -173,9 +169,8 @@ ASSETGEN_MODULE(ui_items) {
     for (int i = 0; i < 8; ++i) {
         const Milk& milk = kMilks[i];
         //  path                                                  w   h   drawing
-        add(std::string("menu/milk/menu") + milk.name + ".png",   72, 96, [milk, i](cairo_t* cr, int w, int h) {
-            milkBottle(cr, w, h, milk, i);
-        });
+        add(std::string("menu/milk/menu") + milk.name + ".png", 72, 96,
+            [milk, i](cairo_t* cr, int w, int h) { milkBottle(cr, w, h, milk, i); });
     }
     for (int i = 0; i < 10; ++i) {
         Potion potion = kPotions[i];
@@ -184,10 +179,10 @@ ASSETGEN_MODULE(ui_items) {
         });
     }
     // Overlay centres: lamp (40.5, 52.5), soap (46, 34), shower (37, 61.5) -- the items' centres.
-    add("menu/items/lamp.png",       81, 105, lampBody);
-    add("menu/items/lamp_ext.png",   81, 105, lampOverlay);
-    add("menu/items/soap.png",       92, 68,  soapBody);
-    add("menu/items/soap_ext.png",   92, 68,  soapOverlay);
-    add("menu/items/shower.png",     74, 123, showerBody);
+    add("menu/items/lamp.png", 81, 105, lampBody);
+    add("menu/items/lamp_ext.png", 81, 105, lampOverlay);
+    add("menu/items/soap.png", 92, 68, soapBody);
+    add("menu/items/soap_ext.png", 92, 68, soapOverlay);
+    add("menu/items/shower.png", 74, 123, showerBody);
     add("menu/items/shower_ext.png", 74, 123, showerOverlay);
 }

@@ -110,30 +110,27 @@ void pointingHand(cairo_t* cr, int w, int h) {
 ASSETGEN_MODULE(ui_menu_chrome) {
     // Close and back buttons share one size; they sit at the page's top corners (design y 684).
     //  path                        w    h    drawing
-    add("ui/menuClose.png",          64,  64, closeButton);
-    add("ui/menuBack.png",           64,  64, backButton);
+    add("ui/menuClose.png", 64, 64, closeButton);
+    add("ui/menuBack.png", 64, 64, backButton);
     // Page dots are 13 apart.
-    add("menu/page_empty.png",       11,  11, [](cairo_t* cr, int w, int h) { pageDot(cr, w, h, false); });
-    add("menu/page_fill.png",        11,  11, [](cairo_t* cr, int w, int h) { pageDot(cr, w, h, true); });
+    add("menu/page_empty.png", 11, 11, [](cairo_t* cr, int w, int h) { pageDot(cr, w, h, false); });
+    add("menu/page_fill.png", 11, 11, [](cairo_t* cr, int w, int h) { pageDot(cr, w, h, true); });
     // Info bands are 80 apart; the three tiles below them are 122 .. 126 apart.
-    add("ui/info_bg.png",            430, 72, infoBand);
-    add("ui/info_Achievement.png",   116, 116, [](cairo_t* cr, int w, int h) {
-        infoTile(cr, w, h, palette::orange, "AWARDS", icon::trophy);
-    });
-    add("ui/info_Gallery.png",       116, 116, [](cairo_t* cr, int w, int h) {
-        infoTile(cr, w, h, palette::blue, "GALLERY", icon::photo);
-    });
-    add("ui/info_Rate-us.png",       116, 116, [](cairo_t* cr, int w, int h) {
-        infoTile(cr, w, h, palette::pink, "RATE US", icon::bigStar);
-    });
+    add("ui/info_bg.png", 430, 72, infoBand);
+    add("ui/info_Achievement.png", 116, 116,
+        [](cairo_t* cr, int w, int h) { infoTile(cr, w, h, palette::orange, "AWARDS", icon::trophy); });
+    add("ui/info_Gallery.png", 116, 116,
+        [](cairo_t* cr, int w, int h) { infoTile(cr, w, h, palette::blue, "GALLERY", icon::photo); });
+    add("ui/info_Rate-us.png", 116, 116,
+        [](cairo_t* cr, int w, int h) { infoTile(cr, w, h, palette::pink, "RATE US", icon::bigStar); });
     // The bubble's text starts at x -175 from its centre; the OK button sits 38 below the centre.
-    add("ui/border.png",             420, 196, speechBubble);
+    add("ui/border.png", 420, 196, speechBubble);
     Draw ok = [](cairo_t* cr, int w, int h) { wordButton(cr, w, h, palette::green, "OK"); };
-    add("ui/ok.png",                 110, 52, ok);
-    add("ui/ok2.png",                110, 52, pressed(ok));
-    add("ui/ok3.png",                110, 52, disabled(ok));
-    add("ui/point.png",              90,  90, pointingHand);
+    add("ui/ok.png", 110, 52, ok);
+    add("ui/ok2.png", 110, 52, pressed(ok));
+    add("ui/ok3.png", 110, 52, disabled(ok));
+    add("ui/point.png", 90, 90, pointingHand);
     Draw more = [](cairo_t* cr, int w, int h) { wordButton(cr, w, h, palette::orange, "CONTINUE"); };
-    add("menu/buttContinue.png",     220, 70, more);
-    add("menu/buttContinue2.png",    220, 70, pressed(more));
+    add("menu/buttContinue.png", 220, 70, more);
+    add("menu/buttContinue2.png", 220, 70, pressed(more));
 }

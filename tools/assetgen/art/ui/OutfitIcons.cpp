@@ -7,9 +7,9 @@
 namespace art::ui::outfit {
 namespace {
 
-const Rgb kCloth[] = {palette::pink, palette::sky, palette::yellow, palette::green,
-                      palette::purple, palette::orange, palette::mint, palette::red};
-const Rgb kHair[] = {rgb(150, 96, 60), rgb(250, 210, 110), rgb(90, 70, 80), rgb(255, 150, 180),
+const Rgb kCloth[] = {palette::pink,   palette::sky,    palette::yellow, palette::green,
+                      palette::purple, palette::orange, palette::mint,   palette::red};
+const Rgb kHair[] = {rgb(150, 96, 60),  rgb(250, 210, 110), rgb(90, 70, 80),   rgb(255, 150, 180),
                      rgb(200, 110, 60), rgb(150, 130, 230), rgb(120, 200, 230)};
 
 Rgb cloth(int n) { return kCloth[((n % 8) + 8) % 8]; }
@@ -28,8 +28,14 @@ void hair(cairo_t* cr, double cx, double cy, double s, int n) {
     const double drop = length * 7;
     // Hair behind the head.
     switch (silhouette) {
-    case 1: roundedRect(cr, -40, -30, 80, 58 + drop, 22); box.fill(colour); break;
-    case 4: roundedRect(cr, -42, -30, 84, 74 + drop, 24); box.fill(colour); break;
+    case 1:
+        roundedRect(cr, -40, -30, 80, 58 + drop, 22);
+        box.fill(colour);
+        break;
+    case 4:
+        roundedRect(cr, -42, -30, 84, 74 + drop, 24);
+        box.fill(colour);
+        break;
     case 5:
         circle(cr, -34, -36, 14);
         circle(cr, 34, -36, 14);
@@ -215,7 +221,8 @@ void glasses(cairo_t* cr, double cx, double cy, double s, int n) {
     IconBox box(cr, cx, cy, s);
     const int shape = (n - 1) % 10, variant = (n - 1) / 10;
     const Rgb frame = cloth(n + variant * 3);
-    const Rgb lenses[] = {rgb(220, 240, 255), rgb(80, 80, 100), rgb(255, 200, 230), rgb(200, 255, 220), rgb(255, 240, 170)};
+    const Rgb lenses[] = {rgb(220, 240, 255), rgb(80, 80, 100), rgb(255, 200, 230), rgb(200, 255, 220),
+                          rgb(255, 240, 170)};
     const Rgb lens = lenses[variant % 5];
     const double weight = 4 + (variant % 3) * 2.5;
     cairo_move_to(cr, -12, -4);
@@ -240,8 +247,10 @@ void glasses(cairo_t* cr, double cx, double cy, double s, int n) {
         case 7:
             for (int k = 0; k < 6; ++k) {
                 double a = k * M_PI / 3;
-                if (k == 0) cairo_move_to(cr, x + 18 * std::cos(a), 18 * std::sin(a));
-                else cairo_line_to(cr, x + 18 * std::cos(a), 18 * std::sin(a));
+                if (k == 0)
+                    cairo_move_to(cr, x + 18 * std::cos(a), 18 * std::sin(a));
+                else
+                    cairo_line_to(cr, x + 18 * std::cos(a), 18 * std::sin(a));
             }
             cairo_close_path(cr);
             break;
@@ -311,9 +320,18 @@ void shirt(cairo_t* cr, double cx, double cy, double s, int n) {
         for (int i = 0; i < 9; ++i) circle(cr, -24 + (i % 3) * 24, -14 + (i / 3) * 20, 4.5);
         fillFlat(cr, detail, 0.9);
         break;
-    case 2: star(cr, 0, 8, 16, 7, 5); fillFlat(cr, detail); break;
-    case 3: heart(cr, 0, 8, 28); fillFlat(cr, detail); break;
-    default: roundedRect(cr, 6, -6, 16, 16, 3); box.fill(detail); break;
+    case 2:
+        star(cr, 0, 8, 16, 7, 5);
+        fillFlat(cr, detail);
+        break;
+    case 3:
+        heart(cr, 0, 8, 28);
+        fillFlat(cr, detail);
+        break;
+    default:
+        roundedRect(cr, 6, -6, 16, 16, 3);
+        box.fill(detail);
+        break;
     }
     cairo_restore(cr);
     cairo_append_path(cr, body);
@@ -326,7 +344,10 @@ void shirt(cairo_t* cr, double cx, double cy, double s, int n) {
     // Neckline: crew, V, collar, turtleneck, bow.
     cairo_new_path(cr);
     switch (neck) {
-    case 0: cairo_arc(cr, 0, -38, 12, 0, M_PI); stroke(cr, palette::outline, box.line()); break;
+    case 0:
+        cairo_arc(cr, 0, -38, 12, 0, M_PI);
+        stroke(cr, palette::outline, box.line());
+        break;
     case 1:
         cairo_move_to(cr, -12, -36);
         cairo_line_to(cr, 0, -18);
@@ -344,7 +365,10 @@ void shirt(cairo_t* cr, double cx, double cy, double s, int n) {
         cairo_close_path(cr);
         box.fill(palette::white);
         break;
-    case 3: roundedRect(cr, -14, -46, 28, 12, 5); box.fill(detail); break;
+    case 3:
+        roundedRect(cr, -14, -46, 28, 12, 5);
+        box.fill(detail);
+        break;
     default:
         cairo_move_to(cr, 0, -34);
         cairo_line_to(cr, -14, -42);

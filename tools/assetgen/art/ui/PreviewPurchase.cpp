@@ -30,7 +30,7 @@ void studio(cairo_t* cr, int w, int h) {
     fillFlat(cr, rgb(190, 170, 230), 0.45);
     ellipse(cr, w / 2.0, 592, 140, 28);
     fillFlat(cr, palette::white, 0.35);
-    const double twinkles[][3] = {{60, 320, 12}, {420, 300, 10}, {80, 520, 8}, {410, 500, 14},
+    const double twinkles[][3] = {{60, 320, 12}, {420, 300, 10}, {80, 520, 8},  {410, 500, 14},
                                   {150, 120, 9}, {340, 110, 11}, {40, 700, 10}, {440, 720, 9}};
     for (const auto& t : twinkles) twinkle(cr, t[0], t[1], t[2], palette::white, 0.85);
     // A band behind the buttons.
@@ -104,40 +104,34 @@ void purchaseCard(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(ui_preview_purchase) {
     //  path                          w    h    drawing
-    add("menu/preview/bg_Buy.png",     480, 800, studio);
+    add("menu/preview/bg_Buy.png", 480, 800, studio);
     Draw back = [](cairo_t* cr, int w, int h) {
         roundButton(cr, w, h, palette::sky);
         icon::arrow(cr, w / 2.0 - 1, (h - 4) / 2.0 + 0.5, w * 0.52, -1, palette::white);
     };
-    add("menu/preview/menuBack2.png",  76,  76, back);
-    add("menu/preview/menuClose2.png", 76,  76, [](cairo_t* cr, int w, int h) {
+    add("menu/preview/menuBack2.png", 76, 76, back);
+    add("menu/preview/menuClose2.png", 76, 76, [](cairo_t* cr, int w, int h) {
         roundButton(cr, w, h, palette::red);
         icon::cross(cr, w / 2.0, (h - 4) / 2.0 + 0.5, w * 0.42, palette::white);
     });
     // Between the back (x 56) and close (x 430) buttons.
-    add("menu/preview/menuBuy2.png",   180, 76, [](cairo_t* cr, int w, int h) {
+    add("menu/preview/menuBuy2.png", 180, 76, [](cairo_t* cr, int w, int h) {
         slab(cr, 2, 2, w - 4, h - 4, (h - 9) / 2.0, palette::green);
         coin(cr, 40, (h - 5) / 2.0, 19);
         label(cr, "BUY", w / 2.0 + 16, (h - 5) / 2.0, 32, w - 80);
     });
-    add("ui/buttLeft.png",             72,  100, [](cairo_t* cr, int w, int h) { previewArrow(cr, w, h, -1); });
-    add("ui/buttRight.png",            72,  100, [](cairo_t* cr, int w, int h) { previewArrow(cr, w, h, 1); });
-    add("ui/frame.png",                364, 450, photoFrame);
-    add("ui/buttSave.png",             180, 70, [](cairo_t* cr, int w, int h) {
-        wordButton(cr, w, h, palette::green, "SAVE");
-    });
-    add("ui/buttShare.png",            180, 70, [](cairo_t* cr, int w, int h) {
-        wordButton(cr, w, h, palette::blue, "SHARE");
-    });
+    add("ui/buttLeft.png", 72, 100, [](cairo_t* cr, int w, int h) { previewArrow(cr, w, h, -1); });
+    add("ui/buttRight.png", 72, 100, [](cairo_t* cr, int w, int h) { previewArrow(cr, w, h, 1); });
+    add("ui/frame.png", 364, 450, photoFrame);
+    add("ui/buttSave.png", 180, 70, [](cairo_t* cr, int w, int h) { wordButton(cr, w, h, palette::green, "SAVE"); });
+    add("ui/buttShare.png", 180, 70, [](cairo_t* cr, int w, int h) { wordButton(cr, w, h, palette::blue, "SHARE"); });
     // The not-enough sheet's two buttons at design x 120 and 356.
-    add("ui/buttEnoughPlay.png",       210, 74, [](cairo_t* cr, int w, int h) {
-        notEnoughButton(cr, w, h, palette::purple, "PLAY GAMES", false);
-    });
-    add("ui/buttEnoughCoins.png",      210, 74, [](cairo_t* cr, int w, int h) {
-        notEnoughButton(cr, w, h, palette::orange, "GET COINS", true);
-    });
-    add("ui/purchase-frame.png",       400, 300, purchaseCard);
+    add("ui/buttEnoughPlay.png", 210, 74,
+        [](cairo_t* cr, int w, int h) { notEnoughButton(cr, w, h, palette::purple, "PLAY GAMES", false); });
+    add("ui/buttEnoughCoins.png", 210, 74,
+        [](cairo_t* cr, int w, int h) { notEnoughButton(cr, w, h, palette::orange, "GET COINS", true); });
+    add("ui/purchase-frame.png", 400, 300, purchaseCard);
     Draw ok = [](cairo_t* cr, int w, int h) { wordButton(cr, w, h, palette::green, "OK"); };
-    add("ui/purchase-butt.png",        150, 60, ok);
-    add("ui/purchase-butt2.png",       150, 60, pressed(ok));
+    add("ui/purchase-butt.png", 150, 60, ok);
+    add("ui/purchase-butt2.png", 150, 60, pressed(ok));
 }

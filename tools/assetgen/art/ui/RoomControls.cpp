@@ -33,11 +33,9 @@ struct RoomButton {
 };
 
 const RoomButton kRoomButtons[] = {
-    {"ui/buttFridge.png", palette::sky,    icon::fridge},
-    {"ui/buttMedic.png",  palette::mint,   icon::cabinet},
-    {"ui/buttCloset.png", palette::pink,   icon::wardrobe},
-    {"ui/buttGames.png",  palette::yellow, icon::gamepad},
-    {"ui/buttShop.png",   palette::green,  icon::bag},
+    {"ui/buttFridge.png", palette::sky, icon::fridge},    {"ui/buttMedic.png", palette::mint, icon::cabinet},
+    {"ui/buttCloset.png", palette::pink, icon::wardrobe}, {"ui/buttGames.png", palette::yellow, icon::gamepad},
+    {"ui/buttShop.png", palette::green, icon::bag},
 };
 
 struct RoomTitle {
@@ -47,11 +45,9 @@ struct RoomTitle {
 };
 
 const RoomTitle kRoomTitles[] = {
-    {"ui/room_kitchen.png", "KITCHEN",     palette::orange},
-    {"ui/room_medic.png",   "MEDIC ROOM",  palette::mint},
-    {"ui/room_bed.png",     "BEDROOM",     palette::purple},
-    {"ui/room_family.png",  "FAMILY ROOM", palette::pink},
-    {"ui/room_bath.png",    "BATHROOM",    palette::sky},
+    {"ui/room_kitchen.png", "KITCHEN", palette::orange}, {"ui/room_medic.png", "MEDIC ROOM", palette::mint},
+    {"ui/room_bed.png", "BEDROOM", palette::purple},     {"ui/room_family.png", "FAMILY ROOM", palette::pink},
+    {"ui/room_bath.png", "BATHROOM", palette::sky},
 };
 
 void roomTitle(cairo_t* cr, int w, int h, const RoomTitle& title) {
@@ -119,24 +115,21 @@ void rug(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(ui_room_controls) {
     //  path                          w    h    drawing
-    add("ui/buttLeft_mainmenu.png",    56,  96, [](cairo_t* cr, int w, int h) { roomArrow(cr, w, h, -1); });
-    add("ui/buttRight_mainmenu.png",   56,  96, [](cairo_t* cr, int w, int h) { roomArrow(cr, w, h, 1); });
-    add("ui/buttCamera.png",           72,  72, [](cairo_t* cr, int w, int h) {
-        roundIconButton(cr, w, h, palette::sky, icon::camera);
-    });
-    add("ui/buttWallpaper.png",        72,  72, [](cairo_t* cr, int w, int h) {
-        roundIconButton(cr, w, h, palette::yellow, icon::roller);
-    });
+    add("ui/buttLeft_mainmenu.png", 56, 96, [](cairo_t* cr, int w, int h) { roomArrow(cr, w, h, -1); });
+    add("ui/buttRight_mainmenu.png", 56, 96, [](cairo_t* cr, int w, int h) { roomArrow(cr, w, h, 1); });
+    add("ui/buttCamera.png", 72, 72,
+        [](cairo_t* cr, int w, int h) { roundIconButton(cr, w, h, palette::sky, icon::camera); });
+    add("ui/buttWallpaper.png", 72, 72,
+        [](cairo_t* cr, int w, int h) { roundIconButton(cr, w, h, palette::yellow, icon::roller); });
     // Room and shop buttons: bottom edge on the shelf at design y 54, words below at y 37.
     for (const RoomButton& button : kRoomButtons)
-        add(button.path,               100, 100, [button](cairo_t* cr, int w, int h) {
-            roundIconButton(cr, w, h, button.colour, button.symbol);
-        });
+        add(button.path, 100, 100,
+            [button](cairo_t* cr, int w, int h) { roundIconButton(cr, w, h, button.colour, button.symbol); });
     // Titles slide down to design y 695, between the top strip and the bullets at y 662.
     for (const RoomTitle& title : kRoomTitles)
-        add(title.path,                250, 52, [title](cairo_t* cr, int w, int h) { roomTitle(cr, w, h, title); });
-    add("ui/point1.png",               14,  14, [](cairo_t* cr, int w, int h) { bullet(cr, w, h, false); });
-    add("ui/point2.png",               16,  16, [](cairo_t* cr, int w, int h) { bullet(cr, w, h, true); });
-    add("ui/shade.png",                480, 800, roomLight);
-    add("ui/rug.png",                  320, 100, rug);
+        add(title.path, 250, 52, [title](cairo_t* cr, int w, int h) { roomTitle(cr, w, h, title); });
+    add("ui/point1.png", 14, 14, [](cairo_t* cr, int w, int h) { bullet(cr, w, h, false); });
+    add("ui/point2.png", 16, 16, [](cairo_t* cr, int w, int h) { bullet(cr, w, h, true); });
+    add("ui/shade.png", 480, 800, roomLight);
+    add("ui/rug.png", 320, 100, rug);
 }

@@ -90,16 +90,15 @@ void cashPicture(cairo_t* cr, int w, int h) { icon::coinPile(cr, w / 2.0, h / 2.
 
 ASSETGEN_MODULE(ui_shop_marks) {
     //  path                          w      h      drawing
-    add("menu/smallGold.png",          26,    26,    [](cairo_t* cr, int w, int h) { coin(cr, w / 2.0, h / 2.0, w / 2.0 - 1.5); });
-    add("menu/locked.png",             kTile, kTile, lockedMark);
-    add("menu/owned.png",              kTile, kTile, ownedMark);
-    add("menu/menuRemove.png",         kTile, kTile, removeTile);
-    add("menu/buttMore.png",           kTile, kTile, moreTile);
-    add("menu/food/white_square.png",  kTile, kTile, whiteSquare);
+    add("menu/smallGold.png", 26, 26, [](cairo_t* cr, int w, int h) { coin(cr, w / 2.0, h / 2.0, w / 2.0 - 1.5); });
+    add("menu/locked.png", kTile, kTile, lockedMark);
+    add("menu/owned.png", kTile, kTile, ownedMark);
+    add("menu/menuRemove.png", kTile, kTile, removeTile);
+    add("menu/buttMore.png", kTile, kTile, moreTile);
+    add("menu/food/white_square.png", kTile, kTile, whiteSquare);
     // Rows of the list shops are 114 apart.
-    add("menu/food/bgFood.png",        460,   109,   shopRow);
-    add("menu/food/buyFood.png",       96,    50,    [](cairo_t* cr, int w, int h) {
-        wordButton(cr, w, h, palette::green, "BUY");
-    });
-    add("menu/iconCash.png",           100,   90,    cashPicture);
+    add("menu/food/bgFood.png", 460, 109, shopRow);
+    add("menu/food/buyFood.png", 96, 50,
+        [](cairo_t* cr, int w, int h) { wordButton(cr, w, h, palette::green, "BUY"); });
+    add("menu/iconCash.png", 100, 90, cashPicture);
 }

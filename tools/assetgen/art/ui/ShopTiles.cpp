@@ -153,30 +153,23 @@ void takePhotoButton(cairo_t* cr, int w, int h) {
 
 ASSETGEN_MODULE(ui_shop_tiles) {
     //  path                               w    h    drawing
-    add("menu/shop/bg_shop.png",            480, 800, shopBackdrop);
-    add("menu/shop/shop_food.png",          140, 140, [](cairo_t* cr, int w, int h) {
-        shopTile(cr, w, h, palette::orange, "FOOD", milkPicture);
-    });
-    add("menu/shop/shop_medicine.png",      140, 140, [](cairo_t* cr, int w, int h) {
-        shopTile(cr, w, h, palette::mint, "MEDICINE", potionPicture);
-    });
-    add("menu/shop/shop_lamp.png",          140, 140, [](cairo_t* cr, int w, int h) {
-        shopTile(cr, w, h, palette::yellow, "LAMP", lampPicture);
-    });
-    add("menu/shop/shop_shower.png",        140, 140, [](cairo_t* cr, int w, int h) {
-        shopTile(cr, w, h, palette::sky, "SHOWER", showerPicture);
-    });
-    add("menu/shop/shop_soap.png",          140, 140, [](cairo_t* cr, int w, int h) {
-        shopTile(cr, w, h, palette::pink, "SOAP", soapPicture);
-    });
-    add("menu/shop/shop_wallpaper.png",     290, 140, [](cairo_t* cr, int w, int h) {
-        shopTile(cr, w, h, palette::green, "DECORATE", decoratePicture);
-    });
+    add("menu/shop/bg_shop.png", 480, 800, shopBackdrop);
+    add("menu/shop/shop_food.png", 140, 140,
+        [](cairo_t* cr, int w, int h) { shopTile(cr, w, h, palette::orange, "FOOD", milkPicture); });
+    add("menu/shop/shop_medicine.png", 140, 140,
+        [](cairo_t* cr, int w, int h) { shopTile(cr, w, h, palette::mint, "MEDICINE", potionPicture); });
+    add("menu/shop/shop_lamp.png", 140, 140,
+        [](cairo_t* cr, int w, int h) { shopTile(cr, w, h, palette::yellow, "LAMP", lampPicture); });
+    add("menu/shop/shop_shower.png", 140, 140,
+        [](cairo_t* cr, int w, int h) { shopTile(cr, w, h, palette::sky, "SHOWER", showerPicture); });
+    add("menu/shop/shop_soap.png", 140, 140,
+        [](cairo_t* cr, int w, int h) { shopTile(cr, w, h, palette::pink, "SOAP", soapPicture); });
+    add("menu/shop/shop_wallpaper.png", 290, 140,
+        [](cairo_t* cr, int w, int h) { shopTile(cr, w, h, palette::green, "DECORATE", decoratePicture); });
     // The free-photo badge bounces at its top right corner (design (274, 141)).
-    add("menu/shop/shop_premiumphoto.png",  290, 140, [](cairo_t* cr, int w, int h) {
-        shopTile(cr, w, h, palette::blue, "PHOTO", photoPicture);
-    });
-    add("menu/shop/shop_wardrobe.png",      140, 452, wardrobeTile);
+    add("menu/shop/shop_premiumphoto.png", 290, 140,
+        [](cairo_t* cr, int w, int h) { shopTile(cr, w, h, palette::blue, "PHOTO", photoPicture); });
+    add("menu/shop/shop_wardrobe.png", 140, 452, wardrobeTile);
     add("menu/photo/premiumphoto-menu.png", 380, 420, premiumPanel);
-    add("menu/photo/take-a-photo.png",      250, 72,  takePhotoButton);
+    add("menu/photo/take-a-photo.png", 250, 72, takePhotoButton);
 }

@@ -19,18 +19,17 @@ using namespace art::ui;
 constexpr int kTile = 140;
 
 // The 40 tints in their order, and the picture number that shows each.
-constexpr int kTintPicture[40] = {1,  15, 2,  3,  13, 11, 12, 14, 38, 39, 28, 20, 18, 19,
-                                  24, 22, 23, 25, 42, 43, 16, 32, 35, 17, 4,  30, 5,  41,
-                                  8,  36, 37, 10, 26, 27, 44, 45, 46, 48, 49, 9};
+constexpr int kTintPicture[40] = {1,  15, 2,  3,  13, 11, 12, 14, 38, 39, 28, 20, 18, 19, 24, 22, 23, 25, 42, 43,
+                                  16, 32, 35, 17, 4,  30, 5,  41, 8,  36, 37, 10, 26, 27, 44, 45, 46, 48, 49, 9};
 constexpr Rgb kTints[40] = {
-    rgb(51, 51, 51),    rgb(217, 222, 224), rgb(255, 255, 255), rgb(255, 248, 186), rgb(253, 248, 0),
-    rgb(255, 192, 2),   rgb(223, 186, 79),  rgb(227, 200, 154), rgb(209, 203, 22),  rgb(180, 189, 25),
-    rgb(124, 208, 0),   rgb(112, 243, 87),  rgb(0, 78, 50),     rgb(1, 110, 62),    rgb(0, 154, 149),
-    rgb(3, 40, 132),    rgb(0, 108, 179),   rgb(102, 207, 250), rgb(41, 197, 255),  rgb(36, 178, 255),
-    rgb(94, 8, 153),    rgb(152, 38, 253),  rgb(106, 116, 171), rgb(255, 12, 247),  rgb(248, 136, 231),
-    rgb(255, 74, 139),  rgb(239, 7, 108),   rgb(240, 45, 23),   rgb(243, 9, 40),    rgb(199, 21, 19),
-    rgb(164, 13, 25),   rgb(254, 78, 8),    rgb(255, 153, 14),  rgb(255, 109, 4),   rgb(225, 109, 0),
-    rgb(159, 67, 8),    rgb(255, 153, 139), rgb(139, 122, 95),  rgb(122, 99, 78),   rgb(81, 42, 2)};
+    rgb(51, 51, 51),   rgb(217, 222, 224), rgb(255, 255, 255), rgb(255, 248, 186), rgb(253, 248, 0),
+    rgb(255, 192, 2),  rgb(223, 186, 79),  rgb(227, 200, 154), rgb(209, 203, 22),  rgb(180, 189, 25),
+    rgb(124, 208, 0),  rgb(112, 243, 87),  rgb(0, 78, 50),     rgb(1, 110, 62),    rgb(0, 154, 149),
+    rgb(3, 40, 132),   rgb(0, 108, 179),   rgb(102, 207, 250), rgb(41, 197, 255),  rgb(36, 178, 255),
+    rgb(94, 8, 153),   rgb(152, 38, 253),  rgb(106, 116, 171), rgb(255, 12, 247),  rgb(248, 136, 231),
+    rgb(255, 74, 139), rgb(239, 7, 108),   rgb(240, 45, 23),   rgb(243, 9, 40),    rgb(199, 21, 19),
+    rgb(164, 13, 25),  rgb(254, 78, 8),    rgb(255, 153, 14),  rgb(255, 109, 4),   rgb(225, 109, 0),
+    rgb(159, 67, 8),   rgb(255, 153, 139), rgb(139, 122, 95),  rgb(122, 99, 78),   rgb(81, 42, 2)};
 
 // Room tints whose pictures are not among the 40, and three spare numbers.
 struct Extra {
@@ -38,9 +37,9 @@ struct Extra {
     Rgb colour;
 };
 constexpr Extra kExtras[] = {
-    {34, rgb(158, 142, 255)}, {40, rgb(255, 85, 19)},   {29, rgb(98, 195, 0)},    {31, rgb(241, 41, 104)},
-    {33, rgb(123, 36, 228)},  {47, rgb(255, 109, 104)}, {6, rgb(255, 236, 140)},  {7, rgb(200, 160, 255)},
-    {21, rgb(120, 220, 200)},
+    {34, rgb(158, 142, 255)}, {40, rgb(255, 85, 19)},  {29, rgb(98, 195, 0)},
+    {31, rgb(241, 41, 104)},  {33, rgb(123, 36, 228)}, {47, rgb(255, 109, 104)},
+    {6, rgb(255, 236, 140)},  {7, rgb(200, 160, 255)}, {21, rgb(120, 220, 200)},
 };
 
 Rgb pictureColour(int n) {
@@ -113,7 +112,10 @@ void wallThumb(cairo_t* cr, int w, int h, int kind) {
     if (kind == 6) {
         stroke(cr, palette::white, 4, 0.7);
     } else {
-        fillFlat(cr, kind == 2 ? rgb(255, 140, 180) : kind == 3 ? rgb(255, 230, 110) : palette::white,
+        fillFlat(cr,
+                 kind == 2   ? rgb(255, 140, 180)
+                 : kind == 3 ? rgb(255, 230, 110)
+                             : palette::white,
                  kind == 5 ? 0.35 : 0.75);
     }
     // The chair rail along the bottom.
@@ -140,7 +142,9 @@ void floorThumb(cairo_t* cr, int w, int h, int kind) {
         for (int col = -4; col < 6; ++col) {
             double x = w / 2.0 + (col - 0.5) * cell, cx = x + cell / 2, cy = (y0 + y1) / 2;
             switch (kind) {
-            case 0: if ((row + col) % 2 == 0) cairo_rectangle(cr, x, y0, cell, y1 - y0); break;
+            case 0:
+                if ((row + col) % 2 == 0) cairo_rectangle(cr, x, y0, cell, y1 - y0);
+                break;
             case 1: circle(cr, cx, cy, cell * 0.18); break;
             case 2:
                 cairo_move_to(cr, cx, y0);
@@ -149,9 +153,15 @@ void floorThumb(cairo_t* cr, int w, int h, int kind) {
                 cairo_line_to(cr, x, cy);
                 cairo_close_path(cr);
                 break;
-            case 3: if ((row + col) % 2 == 0) star(cr, cx, cy, cell * 0.28, cell * 0.12, 5); break;
-            case 4: if ((row + col) % 2 == 0) heart(cr, cx, cy, cell * 0.5); break;
-            default: if (col % 2 == 0) cairo_rectangle(cr, x, y0, cell, y1 - y0); break;
+            case 3:
+                if ((row + col) % 2 == 0) star(cr, cx, cy, cell * 0.28, cell * 0.12, 5);
+                break;
+            case 4:
+                if ((row + col) % 2 == 0) heart(cr, cx, cy, cell * 0.5);
+                break;
+            default:
+                if (col % 2 == 0) cairo_rectangle(cr, x, y0, cell, y1 - y0);
+                break;
             }
         }
     }
@@ -166,16 +176,13 @@ ASSETGEN_MODULE(ui_swatches) {
     //  path                                              w      h      drawing
     for (int n = 1; n <= 49; ++n) {
         Rgb colour = pictureColour(n);
-        add("menu/color/color_" + std::to_string(n) + ".png", kTile, kTile, [colour](cairo_t* cr, int w, int h) {
-            swatch(cr, w, h, colour);
-        });
+        add("menu/color/color_" + std::to_string(n) + ".png", kTile, kTile,
+            [colour](cairo_t* cr, int w, int h) { swatch(cr, w, h, colour); });
     }
     for (int i = 0; i < 8; ++i)
-        add("menu/wall/wall_" + std::to_string(i + 1) + ".png", kTile, kTile, [i](cairo_t* cr, int w, int h) {
-            wallThumb(cr, w, h, i);
-        });
+        add("menu/wall/wall_" + std::to_string(i + 1) + ".png", kTile, kTile,
+            [i](cairo_t* cr, int w, int h) { wallThumb(cr, w, h, i); });
     for (int i = 0; i < 6; ++i)
-        add("menu/floor/floor_" + std::to_string(i + 1) + ".png", kTile, kTile, [i](cairo_t* cr, int w, int h) {
-            floorThumb(cr, w, h, i);
-        });
+        add("menu/floor/floor_" + std::to_string(i + 1) + ".png", kTile, kTile,
+            [i](cairo_t* cr, int w, int h) { floorThumb(cr, w, h, i); });
 }

@@ -4,9 +4,7 @@
 
 namespace art::ui {
 
-void add(const std::string& path, int w, int h, Draw draw) {
-    assetgen::addImage({path, w, h, std::move(draw)});
-}
+void add(const std::string& path, int w, int h, Draw draw) { assetgen::addImage({path, w, h, std::move(draw)}); }
 
 Draw pressed(Draw normal) {
     return [normal](cairo_t* cr, int w, int h) {
@@ -62,8 +60,8 @@ void stroke(cairo_t* cr, Rgb colour, double width, double alpha) {
     cairo_stroke(cr);
 }
 
-void label(cairo_t* cr, const std::string& words, double cx, double cy, double size, double maxWidth,
-           Rgb colour, double rim) {
+void label(cairo_t* cr, const std::string& words, double cx, double cy, double size, double maxWidth, Rgb colour,
+           double rim) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
