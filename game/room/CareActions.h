@@ -2,7 +2,7 @@
 // The room's care actions and the signs that follow the needs: feeding milk and giving potions,
 // scrubbing with the soap and rinsing under the shower, the lamp and sleep, the hungry bubble, the
 // sick face, the dirt, and the coin fly-in that rewards some care. It owns the foam on the pet, where
-// the shower points and the looping care sounds; the room's spec-named care operations forward here.
+// the shower points and the looping care sounds; the room's named care operations forward here.
 // It asks the face for expressions and changes instead of writing the face's state.
 
 #include "engine/base/Geometry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The pet's face in the room: it owns the face node and its parts (eyebrows, irises, eye bases,
 // sleepy lids, blushes, mouth) and the face's state (the expression shown, the eye and mouth states,
-// whether the eyes follow a finger, whether a tickle runs). The room's spec-named face operations
+// whether the eyes follow a finger, whether a tickle runs). The room's named face operations
 // forward here; care actions ask the face for changes instead of writing its state.
 
 #include "engine/base/Geometry.h"
