@@ -7,6 +7,7 @@
 //   BM_SaveTapParts   the save tap's own work on the main thread: reading the capture's pixels and
 //                     storing the photo counter.
 
+#include "BenchGame.h"
 #include "PairedRuns.h"
 
 #include "Composition.h"
@@ -45,33 +46,10 @@ namespace {
 
 constexpr int kGalleryPhotos = 48;
 
-Renderer& renderer() { return testing_support::sharedHeadlessRenderer(480, 860); }
+using bench_game::readBack;
+using bench_game::renderer;
 
-void startGameServices() {
-    static const bool started = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        const std::string data = (std::filesystem::temp_directory_path() / "pomelin-bench-photos").string();
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        FileUtils::setAssetRoot(POMELIN_BENCH_ASSETS);
-        SettingsStore::setDefaultPath(data + "/settings.db");
-        AudioEngine::useRecordingBackend();
-        host::installDesktopHost({data, true, {}});
-        Director::getInstance()->setRenderer(&renderer());
-        composeGame(LaunchOptions{});
-        static GameApp app;
-        app.applicationDidFinishLaunching();
-        return true;
-    }();
-    (void)started;
-}
-
-void readBack() {
-    SDL_Rect pixel{0, 0, 1, 1};
-    Uint32 value = 0;
-    SDL_RenderReadPixels(renderer().sdlRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &value, 4);
-    benchmark::DoNotOptimize(value);
-}
+void startGameServices() { bench_game::startGameServices("pomelin-bench-photos"); }
 
 void frame() {
     Director::getInstance()->stepFrame();

@@ -16,6 +16,7 @@
 //   swipe      a frame while a finger drags that page's grid sideways, against the same frame's
 //              draw calls sent straight to SDL.
 
+#include "BenchGame.h"
 #include "PairedRuns.h"
 #include "game/record/RecordSlots.h"
 
@@ -66,38 +67,14 @@ Scene* makeScene(const std::string& name) {
     if (name.rfind("game ", 0) != 0) return nullptr;
     const int game = std::atoi(name.c_str() + 5);
     if (game < 1 || game > stageScenes::kGameCount) return nullptr;
-    qwerty::dataSet(recordSlot::currentGame, stageScenes::kFirstBestScore + game - 1);
+    qwerty::dataSet(recordSlot::currentGame, recordSlot::bestScoreOf(game));
     return stageScenes::newGameScene(game);
 }
 
-Renderer& renderer() { return testing_support::sharedHeadlessRenderer(480, 860); }
+using bench_game::readBack;
+using bench_game::renderer;
 
-void startGameServices() {
-    static const bool started = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        const std::string data = (std::filesystem::temp_directory_path() / "pomelin-bench-scenes").string();
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        FileUtils::setAssetRoot(POMELIN_BENCH_ASSETS);
-        SettingsStore::setDefaultPath(data + "/settings.db");
-        AudioEngine::useRecordingBackend();
-        host::installDesktopHost({data, true, {}});
-        Director::getInstance()->setRenderer(&renderer());
-        // The scenes (the room and every game in this build) are registered as the executable does.
-        composeGame(LaunchOptions{});
-        static GameApp app;
-        app.applicationDidFinishLaunching();
-        return true;
-    }();
-    (void)started;
-}
-
-void readBack() {
-    SDL_Rect pixel{0, 0, 1, 1};
-    Uint32 value = 0;
-    SDL_RenderReadPixels(renderer().sdlRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &value, 4);
-    benchmark::DoNotOptimize(value);
-}
+void startGameServices() { bench_game::startGameServices("pomelin-bench-scenes"); }
 
 /// Draw calls sent straight to SDL, cleared first, presented and finished.
 class RawFrame {
