@@ -39,6 +39,9 @@ pomelin_web_library(box2d::box2d INCLUDES ${web_include} LIBS ${web_lib}/libbox2
 # ever on emcc's path.
 pomelin_web_library(nlohmann_json::nlohmann_json INCLUDES ${web_include})
 pomelin_web_library(CLI11::CLI11 INCLUDES ${web_include})
+# xxHash is used whole from its header, so no library is built for it.
+pomelin_web_library(PkgConfig::XXHASH INCLUDES ${web_include})
+target_compile_definitions(PkgConfig::XXHASH INTERFACE XXH_INLINE_ALL)
 # The web build has no threads: the preloader decodes on the main thread there.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 

@@ -1,6 +1,7 @@
 #include "engine/render/PictureFiles.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Worker.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -92,16 +93,16 @@ std::vector<RefPtr<Texture>> decodePictureFiles(const std::vector<std::string>& 
     preparePictureCodecs();
     std::vector<std::thread> workers;
     for (unsigned w = 0; w < count; ++w) {
-        workers.emplace_back([&, w] {
+        workers.push_back(startWorker([&, w] {
             for (std::size_t i = w; i < fullPaths.size(); i += count) {
                 SDL_Surface* pixels = Texture::decodeFile(fullPaths[i]);
                 if (!pixels) continue;
                 decoded[i] = {nullptr, pixels->w, pixels->h};
                 decoded[i].pixels = pixelScale < 1 ? shrink(pixels, pixelScale) : pixels;
             }
-        });
+        }));
     }
-    for (std::thread& worker : workers) worker.join();
+    for (std::thread& worker : workers) finishWorker(worker);
 
     std::vector<RefPtr<Texture>> textures(fullPaths.size());
     for (std::size_t i = 0; i < fullPaths.size(); ++i) {

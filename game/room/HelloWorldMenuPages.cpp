@@ -85,9 +85,9 @@ constexpr std::array<const char*, 12> kGameTitles = {
 /// Game tiles of page 280, in their order on the page.
 constexpr int kGameTileOrder[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2};
 
-const engine::Color3B kMenuTint(0, 100, 212);
-const engine::Color3B kInfoTint(5, 173, 184);
-const engine::Color3B kDarkTint(78, 64, 61);
+const engine::Color3B kMenuTint{0, 100, 212};
+const engine::Color3B kInfoTint{5, 173, 184};
+const engine::Color3B kDarkTint{78, 64, 61};
 
 /// Pages that are shop pages whichever way they were reached.
 bool isShopPage(int id) { return id == 251 || id == 263 || id == 265 || id == 266 || id == 270; }

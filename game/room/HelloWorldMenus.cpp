@@ -80,7 +80,7 @@ void HelloWorld::showMenu(int id) {
         engine::LabelBMFont* label = addBMfontTarget(page, title, "fonts/fntXX_32.fnt", 240, 696, 4, staCenter);
         engine::LabelBMFont* shadow = addBMfontTarget(page, title, "fonts/fntXX_32.fnt", 242, 694, 3, staCenter);
         if (shadow) {
-            shadow->setColor(engine::Color3B(0, 0, 0));
+            shadow->setColor(engine::Color3B{0, 0, 0});
             shadow->setOpacity(87);
         }
         const float width = label ? label->getContentSize().width : 0;

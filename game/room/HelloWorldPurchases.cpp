@@ -24,7 +24,7 @@ constexpr const char* kClick = "sound/sfxClick.mp3";
 constexpr int kPreviewZ = 40;
 constexpr int kPageZ = 999;
 constexpr int kPurchasePopupZ = 1200;
-const engine::Color3B kShortfallRed(237, 66, 66);
+const engine::Color3B kShortfallRed{237, 66, 66};
 
 int* record() { return qwerty::sharedQwerty()->record; }
 bool validId(int id) { return id >= 0 && id < qwerty::kRecordSize; }
@@ -358,7 +358,7 @@ void HelloWorld::showDonePurchase(int pack) {
     popup->setPosition(0, 0);
     stage->addChild(popup, kPurchasePopupZ);
     if (engine::Sprite* dim = addSpriteTarget(popup, "bg/bg_white.png", 240, 400, 0)) {
-        dim->setColor(engine::Color3B(0, 0, 0));
+        dim->setColor(engine::Color3B{0, 0, 0});
         dim->setOpacity(224);
     }
     addSpriteTarget(popup, "ui/purchase-frame.png", 240, 400, 5);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Worker.h"
 #include "engine/director/Director.h"
 #include "engine/render/PictureFiles.h"
 #include "engine/scheduler/Scheduler.h"
@@ -55,7 +56,7 @@ void report(bool wait) {
     std::vector<std::unique_ptr<Write>> finished;
     for (auto it = s.writes.begin(); it != s.writes.end();) {
         if (wait || (*it)->done.load()) {
-            (*it)->worker.join();
+            engine::finishWorker((*it)->worker);
             finished.push_back(std::move(*it));
             it = s.writes.erase(it);
         } else {
@@ -106,7 +107,7 @@ int save(SDL_Surface* rgba) {
     write->number = n;
     Write* w = write.get();
     const std::string path = pathOf(n);
-    w->worker = std::thread([w, rgba, path] {
+    w->worker = engine::startWorker([w, rgba, path] {
         w->written = engine::writePngFile(rgba, path);
         SDL_FreeSurface(rgba);
         w->done.store(true);

@@ -61,9 +61,44 @@ if ! built zlib; then
   done_ zlib
 fi
 
+# SDL carries a fixed configuration for emscripten (include/SDL_config_emscripten.h, which its
+# SDL_config.h picks), so its sources are compiled directly: its CMake configure runs hundreds of
+# emcc checks and takes minutes. The folders are SDL's portable code and its emscripten drivers.
+sdl2_folders=(src src/atomic src/audio src/audio/disk src/audio/dummy src/audio/emscripten src/cpuinfo src/dynapi
+  src/events src/file src/filesystem/emscripten src/haptic src/haptic/dummy src/hidapi src/joystick
+  src/joystick/emscripten src/joystick/virtual src/libm src/loadso/dlopen src/locale src/locale/emscripten src/misc
+  src/misc/emscripten src/power src/power/emscripten src/render src/render/opengles2 src/render/software src/sensor
+  src/sensor/dummy src/stdlib src/thread src/thread/generic src/timer src/timer/unix src/video src/video/dummy
+  src/video/emscripten src/video/yuv2rgb)
 if ! built sdl2; then
   dir=$(fetch libsdl2)
-  cmake_lib "$dir" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+  objects=$cache/build/sdl2
+  rm -rf "$objects" && mkdir -p "$objects"
+  for folder in "${sdl2_folders[@]}"; do
+    for file in "$dir/$folder"/*.c; do printf '%s\0%s\0' "$file" "$objects/${folder//\//_}_$(basename "$file" .c).o"; done
+  done | xargs -0 -n 2 -P "$jobs" sh -c 'emcc '"$flags"' -I"$0/include" -c "$1" -o "$2"' "$dir"
+  rm -f "$prefix/lib/libSDL2.a"
+  emar rcs "$prefix/lib/libSDL2.a" "$objects"/*.o
+  mkdir -p "$prefix/include/SDL2" "$prefix/lib/cmake/SDL2"
+  cp "$dir"/include/*.h "$prefix/include/SDL2/"
+  # What the SDL2_image, SDL2_mixer and SDL2_ttf builds look for: the static library's target and
+  # its version.
+  version=$(sed -n 's/^#define SDL_\(MAJOR_VERSION\|MINOR_VERSION\|PATCHLEVEL\) *\([0-9]*\)/\2/p' "$dir/include/SDL_version.h" | paste -sd.)
+  cat >"$prefix/lib/cmake/SDL2/SDL2Config.cmake" <<CONFIG
+if(NOT TARGET SDL2::SDL2-static)
+  add_library(SDL2::SDL2-static STATIC IMPORTED)
+  set_target_properties(SDL2::SDL2-static PROPERTIES IMPORTED_LOCATION "$prefix/lib/libSDL2.a"
+    INTERFACE_INCLUDE_DIRECTORIES "$prefix/include;$prefix/include/SDL2")
+endif()
+CONFIG
+  cat >"$prefix/lib/cmake/SDL2/SDL2ConfigVersion.cmake" <<CONFIG
+set(PACKAGE_VERSION $version)
+if(PACKAGE_FIND_VERSION VERSION_GREATER PACKAGE_VERSION)
+  set(PACKAGE_VERSION_COMPATIBLE FALSE)
+else()
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()
+CONFIG
   done_ sdl2
 fi
 
@@ -125,6 +160,6 @@ log "all libraries in $prefix"
 # Header-only libraries: Debian's own headers, copied so that no host include folder is ever on
 # emcc's path.
 if ! built headers; then
-  cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+  cp -r /usr/include/nlohmann /usr/include/CLI /usr/include/xxhash.h /usr/include/xxh3.h "$prefix/include/"
   done_ headers
 fi

@@ -17,6 +17,7 @@ const { serve } = require("./serve.cjs");
 
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+for (const key of ["site", "game", "assets", "scripts", "out"]) if (options[key]) options[key] = path.resolve(options[key]);
 const chromium = process.env.POMELIN_CHROMIUM || "/usr/bin/chromium";
 const scriptArgs = (script, data) => ["--headless", "--script", script, "--data-dir", data, "--seed", "1", "--clock-minute", "29000000"];
 // The pixel pass plays the script in the page's window (WebGL), as headless in the browser falls
@@ -35,15 +36,31 @@ function listFiles(dir, base = dir) {
   });
 }
 
+/// A script's runs of the game: a line "#--- restart ---" ends one run and starts the next on the
+/// same data folder, and "@DATA@" stands for the data folder's path (as tests/e2e/RunScript.cmake
+/// plays them natively).
+function scriptRuns(text, dataDir) {
+  return text.split("#--- restart ---").map((part) => part.split("@DATA@").join(dataDir));
+}
+
 /// The native game's run of a script in its own folder: its exit status and written files.
 function runNative(scriptFile, folder) {
   fs.rmSync(folder, { recursive: true, force: true });
   fs.mkdirSync(folder, { recursive: true });
+  const data = path.join(folder, "data");
   let status = 0;
-  try {
-    execFileSync(options.game, [...scriptArgs(scriptFile, path.join(folder, "data")), "--assets", options.assets],
-      { cwd: folder, env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" }, stdio: "pipe" });
-  } catch (error) { status = error.status; }
+  const runs = scriptRuns(fs.readFileSync(scriptFile, "utf8"), data);
+  for (let run = 0; run < runs.length && status === 0; ++run) {
+    const partFile = path.join(folder, `run${run + 1}.pomelin`);
+    fs.writeFileSync(partFile, runs[run]);
+    try {
+      execFileSync(options.game, [...scriptArgs(partFile, data), "--assets", options.assets],
+        { cwd: folder, env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" }, stdio: "pipe" });
+    } catch (error) {
+      status = error.status ?? -1;
+      console.log(`${path.basename(scriptFile)} failed natively in run ${run + 1}: ${error.message}\n${error.stdout || ""}${error.stderr || ""}`);
+    }
+  }
   const files = {};
   for (const name of listFiles(path.join(folder, "e2e-out"))) files[name] = fs.readFileSync(path.join(folder, "e2e-out", name));
   return { status, files };
@@ -72,12 +89,19 @@ async function waitForRest(page, restFile) {
 }
 
 /// Runs a script in the page; its exit status, the files under /e2e-out and the page's console.
-async function runInPage(page, scriptName, scriptText, args) {
-  return page.evaluate((name, text, args) => {
+async function runInPage(page, scriptName, scriptText, makeArgs, dataDir) {
+  return page.evaluate((name, runs, args) => {
     const FS = Module.FS;
     try { FS.mkdir("/e2e"); } catch (e) {}
-    FS.writeFile("/e2e/" + name, text);
-    const status = Module.callMain([...args, "--assets", "/assets"]);
+    let status = 0;
+    for (let run = 0; run < runs.length && status === 0; ++run) {
+      const file = `/e2e/run${run + 1}-${name}`;
+      FS.writeFile(file, runs[run]);
+      // An exception that escapes the game's main (a C++ throw reaches JavaScript as a number) is
+      // a failure of the script, with what the page printed before it.
+      try { status = Module.callMain([...args.map((a) => (a === "SCRIPT" ? file : a)), "--assets", "/assets"]); }
+      catch (error) { console.log("the game stopped on an uncaught exception: " + error); status = -1; }
+    }
     const files = {};
     const walk = (dir) => {
       if (!FS.analyzePath(dir).exists) return;
@@ -99,7 +123,7 @@ async function runInPage(page, scriptName, scriptText, args) {
       FS.rmdir(dir);
     })("/e2e-out");
     return { status, files };
-  }, scriptName, scriptText, args);
+  }, scriptName, scriptRuns(scriptText, dataDir), makeArgs("SCRIPT", dataDir));
 }
 
 /// The share of pixels whose channels differ by more than 8 between two PNG files, decoded by the
@@ -149,14 +173,15 @@ async function main() {
       const native = runNative(path.join(options.scripts, name), path.join(options.out, "native", name));
       const { context, page, log } = await openPage(browser, base + "?test");
       await waitForRest(page, restFile);
-      const web = await runInPage(page, name, text, scriptArgs("/e2e/" + name, "/e2e-data"));
-      if (web.status !== native.status) fail(`${name}: exit status ${web.status} in the browser, ${native.status} natively\n  ${log.slice(-5).join("\n  ")}`);
+      const web = await runInPage(page, name, text, scriptArgs, "/e2e-data");
+      if (native.status !== 0) fail(`${name}: the native game fails it (exit status ${native.status})`);
+      if (web.status !== native.status) fail(`${name}: exit status ${web.status} in the browser, ${native.status} natively\n  ${log.slice(-15).join("\n  ")}`);
       await context.close();
       // The pixel pass, on a fresh page in window mode.
       const windowPage = await openPage(browser, base + "?test");
       await waitForRest(windowPage.page, restFile);
-      const pixels = await runInPage(windowPage.page, name, text, windowArgs("/e2e/" + name, "/e2e-window-data"));
-      if (pixels.status !== native.status) fail(`${name}: exit status ${pixels.status} in the browser's window, ${native.status} natively\n  ${windowPage.log.slice(-5).join("\n  ")}`);
+      const pixels = await runInPage(windowPage.page, name, text, windowArgs, "/e2e-window-data");
+      if (pixels.status !== native.status) fail(`${name}: exit status ${pixels.status} in the browser's window, ${native.status} natively\n  ${windowPage.log.slice(-15).join("\n  ")}`);
       for (const file of Object.keys(native.files)) {
         const mine = web.files[file] ? Buffer.from(web.files[file]) : null;
         fs.mkdirSync(path.dirname(path.join(options.out, "web", file)), { recursive: true });
