@@ -14,12 +14,16 @@ void connectToEngine(CommandContext& context, Renderer* renderer, bool presentEa
         director->stepFrame();
         if (!presentEachFrame || !renderer) return;
         // A script playing in a window keeps the window responsive and runs at the frame rate.
-        static Uint64 nextFrame = 0;
         renderer->present();
         SDL_PumpEvents();
+#ifndef __EMSCRIPTEN__
+        // In the browser the whole script runs inside one call, so the page shows nothing until it
+        // returns and a wait would only spin.
+        static Uint64 nextFrame = 0;
         const Uint64 now = SDL_GetTicks64();
         if (nextFrame > now) SDL_Delay(static_cast<Uint32>(nextFrame - now));
         nextFrame = SDL_GetTicks64() + 16;
+#endif
     };
     context.frameCount = [director] { return static_cast<unsigned long>(director->getTotalFrames()); };
     context.touch = [director](TouchPhase phase, Vec2 point) {
