@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests there too. Any failure, compiler warning or sanitizer
-# report fails.
+# Builds everything and runs every test, then the browser build's tests in headless Chromium, then
+# builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests there too. Any
+# failure, compiler warning or sanitizer report fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 release=$root/build/release
@@ -11,6 +11,13 @@ jobs=$(nproc)
 "$root/scripts/setup.sh" "$release" -DPOMELIN_WERROR=ON
 echo "== tests (release)"
 ctest --test-dir "$release" --output-on-failure -j "$jobs"
+
+# The browser build and its tests in headless Chromium (POMELIN_WEB_TESTS=0 leaves them out). The
+# web libraries are built from source once into build/web/deps, so a second run is quick.
+if [[ ${POMELIN_WEB_TESTS:-1} != 0 ]]; then
+  echo "== browser tests (web build in headless Chromium)"
+  "$root/scripts/web.sh" --test
+fi
 
 "$root/scripts/setup.sh" "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMELIN_SANITIZE=ON -DPOMELIN_WERROR=ON \
   -DPOMELIN_BUILD_BENCH=OFF -DPOMELIN_ASSET_DIR="$release/assets"
@@ -26,10 +33,4 @@ rerun=$(awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /^NOTE: the leak checker 
 if [[ -n "$rerun" ]]; then
   echo "== passed on a second run after the leak checker itself broke down (not a leak):"
   echo "$rerun"
-fi
-# The browser build and its tests in headless Chromium: opt-in, as building the web libraries from
-# source on a fresh machine takes long (see README.md, "In a browser").
-if [[ ${POMELIN_WEB_TESTS:-0} == 1 ]]; then
-  echo "== browser tests (web build in headless Chromium)"
-  "$root/scripts/web.sh" --test
 fi

@@ -38,7 +38,7 @@ echo "== web libraries"
 echo "== web build"
 if [[ ! -f $web/game/build.ninja ]]; then
   emcmake cmake -S "$root" -B "$web/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOMELIN_WEB_DEPS="$web/deps/prefix" \
-    -DPOMELIN_ASSET_DIR="$root/build/release/assets" -DPOMELIN_BUILD_TESTS=OFF -DPOMELIN_BUILD_BENCH=OFF >/dev/null
+    -DPOMELIN_ASSET_DIR="$root/build/release/assets" -DPOMELIN_BUILD_TESTS=OFF -DPOMELIN_BUILD_BENCH=OFF -DPOMELIN_WERROR=ON >/dev/null
 fi
 cmake --build "$web/game" -j "$jobs" --target pomelin pomelin_page
 mkdir -p "$site"

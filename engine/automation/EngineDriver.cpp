@@ -13,12 +13,12 @@ void connectToEngine(CommandContext& context, Renderer* renderer, bool presentEa
     context.stepFrame = [director, renderer, presentEachFrame] {
         director->stepFrame();
         if (!presentEachFrame || !renderer) return;
-        // A script playing in a window keeps the window responsive and runs at the frame rate.
+#ifndef __EMSCRIPTEN__
+        // A script playing in a window keeps the window responsive and runs at the frame rate. (In
+        // the browser the whole script runs inside one call: the page shows nothing until it
+        // returns, so a frame shown or waited for there would only cost time.)
         renderer->present();
         SDL_PumpEvents();
-#ifndef __EMSCRIPTEN__
-        // In the browser the whole script runs inside one call, so the page shows nothing until it
-        // returns and a wait would only spin.
         static Uint64 nextFrame = 0;
         const Uint64 now = SDL_GetTicks64();
         if (nextFrame > now) SDL_Delay(static_cast<Uint32>(nextFrame - now));
