@@ -8,6 +8,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/services/Host.h"
 #include "game/services/NativeCallbacks.h"
+#include "host/PurchaseQuestion.h"
 #include "host/TestStore.h"
 
 #include <SDL.h>
@@ -45,26 +46,6 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-bool askInWindow(const std::string& productId) {
-    std::string message = "Buy " + productId + " for " + priceOf(productId) + "?";
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Decline"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Buy"},
-    };
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.title = "Test store";
-    box.message = message.c_str();
-    box.numbuttons = 2;
-    box.buttons = buttons;
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        engine::log("host: cannot ask about %s (%s): declined", productId.c_str(), SDL_GetError());
-        return false;
-    }
-    return pressed == 1;
-}
-
 }  // namespace
 
 DesktopHost* DesktopHost::getInstance() {
@@ -77,7 +58,7 @@ DesktopHost::DesktopHost() : ticker_(new Ticker()) {
     pictureChosen = [](const std::string& path) {
         Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, path.c_str());
     };
-    confirmPurchase = askInWindow;
+    confirmPurchase = [](const std::string& productId) { return askToBuy(productId, priceOf(productId)); };
     launch = spawnDetached;
 }
 

@@ -228,6 +228,25 @@ async function main() {
       else console.log("save, reload, same record: passed");
       await context.close();
 
+      // The test store in "ask" mode asks through the page's dialog: bought when the player
+      // accepts, nothing when they decline. (Asking needs a window: headless, nobody is asked.)
+      for (const [answer, coins] of [["accept", 6010], ["dismiss", 10]]) {
+        const asking = await openPage(browser, base + "?test");
+        await waitForRest(asking.page, restFile);
+        let asked = "";
+        asking.page.on("dialog", (dialog) => { asked = dialog.message(); dialog[answer](); });
+        const buy = "record 16377 = 2\nrecord 13 = 0\nrecord 4 = 46\nrecord 3 = 10\nsetting set hostStoreMode text ask\n" +
+          "scene room\nframes 2\n# the coins in the top bar, then the 6000 coins pack (a press held over frames)\ntap 70 756\nwait 0.2\n" +
+          "drag 410 449 410 450 2\nwait 0.2\n" +
+          `log /store.log\nexpect record 3 ${coins}\n`;
+        const result = await runInPage(asking.page, "store.pomelin", buy, windowArgs, "/store-data");
+        if (result.status !== 0 || !asked.includes("Buy 6000_coins for $1.99?"))
+          fail(`the test store's question (${answer}): status ${result.status}, asked "${asked}"\n  ${asking.log.slice(-5).join("\n  ")}\n` +
+               (await asking.page.evaluate(() => { try { return Module.FS.readFile("/store.log", { encoding: "utf8" }); } catch (e) { return ""; } })));
+        else console.log(`the test store asks in the page (${answer}): passed`);
+        await asking.context.close();
+      }
+
       // The figures: a first visit in a fresh profile, then a visit from its caches.
       const visits = await browser.createBrowserContext();
       const visit = await visits.newPage();

@@ -1,0 +1,23 @@
+// The browser has no message box for SDL to open; the page's own confirmation dialog asks instead.
+#include "host/PurchaseQuestion.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(int, pomelinConfirm, (const char* message), {
+    return window.confirm("Test store\n\n" + UTF8ToString(message)) ? 1 : 0;
+});
+// clang-format on
+
+}  // namespace
+
+namespace host {
+
+bool askToBuy(const std::string& productId, const std::string& price) {
+    const std::string message = "Buy " + productId + " for " + price + "?";
+    return pomelinConfirm(message.c_str()) == 1;
+}
+
+}  // namespace host
