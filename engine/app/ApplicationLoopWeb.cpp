@@ -77,9 +77,17 @@ void WebFrame::run() {
     const double started = emscripten_get_now();
     director->mainLoop(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
     loop.renderer->present();
-    // The cost of the frames drawn so far, for the page's figures.
+    // The page's figures: when the first frame was drawn, and the cost of the frames drawn so far.
+    // With Module.pomelinFinishFrames set, each frame also waits for its pixels (one read back), as
+    // the native frame benchmark does.
+    if (EM_ASM_INT(return Module.pomelinFinishFrames ? 1 : 0;)) {
+        SDL_Rect pixel{0, 0, 1, 1};
+        Uint32 value = 0;
+        SDL_RenderReadPixels(loop.renderer->sdlRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &value, 4);
+    }
     EM_ASM(
         {
+            if (!Module.pomelinFirstFrame) Module.pomelinFirstFrame = performance.now();
             Module.pomelinFrames = (Module.pomelinFrames || 0) + 1;
             Module.pomelinFrameMs = (Module.pomelinFrameMs || 0) + $0;
         },
@@ -92,8 +100,6 @@ void Application::runLoop(Renderer& renderer) {
     loop.renderer = &renderer;
     loop.restartClock = true;
     emscripten_set_devicemotion_callback(nullptr, EM_FALSE, onMotion);
-    // The first frame is drawn when the loop starts; the page notes when.
-    EM_ASM(Module.pomelinFirstFrame = performance.now(););
     // Never returns: the page owns the loop from here on, and the stack of main() stays in place.
     emscripten_set_main_loop(WebFrame::run, 0, 1);
 }

@@ -263,6 +263,13 @@ async function main() {
       const [f1, m1, t1] = await sample();
       figures.roomFrameWorkMs = +((m1 - m0) / Math.max(1, f1 - f0)).toFixed(3);
       figures.roomFramesPerSecond = +((f1 - f0) / ((t1 - t0) / 1000)).toFixed(1);
+      // The same frames waiting for their pixels: the native frame benchmark's measure.
+      await visit.evaluate(() => { Module.pomelinFinishFrames = true; });
+      await new Promise((r) => setTimeout(r, 1000));
+      const [f2, m2] = await sample();
+      await new Promise((r) => setTimeout(r, 5000));
+      const [f3, m3] = await sample();
+      figures.roomFrameFinishedMs = +((m3 - m2) / Math.max(1, f3 - f2)).toFixed(3);
       figures.renderer = await visit.evaluate(() => {
         const gl = document.getElementById("canvas").getContext("webgl");
         const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
