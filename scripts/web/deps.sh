@@ -8,7 +8,14 @@ set -euo pipefail
 cache=$(mkdir -p "$1" && cd "$1" && pwd)
 prefix=$cache/prefix
 src=$cache/src
+# A cache made by another version of this script is built again (the sources stay).
+recipe=$(sha256sum "${BASH_SOURCE[0]}" | cut -d' ' -f1)
+if [[ -d $prefix && "$(cat "$cache/recipe" 2>/dev/null)" != "$recipe" ]]; then
+  echo "== web deps: the build recipe changed; building the libraries again"
+  rm -rf "$prefix" "$cache/build" "$cache"/*.done
+fi
 mkdir -p "$prefix/include" "$prefix/lib" "$src"
+echo "$recipe" >"$cache/recipe"
 jobs=${POMELIN_WEB_JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs   # emcc's optimiser needs Debian's acorn
 flags="-O2"
@@ -63,20 +70,23 @@ fi
 
 # SDL carries a fixed configuration for emscripten (include/SDL_config_emscripten.h, which its
 # SDL_config.h picks), so its sources are compiled directly: its CMake configure runs hundreds of
-# emcc checks and takes minutes. The folders are SDL's portable code and its emscripten drivers.
+# emcc checks and takes minutes. The folders are SDL's portable code and its emscripten drivers,
+# plus the offscreen and dummy video drivers, which the headless automation mode opens. A web page
+# loads no shared libraries, so SDL's library loader is its dummy (dlopen would abort the page).
 sdl2_folders=(src src/atomic src/audio src/audio/disk src/audio/dummy src/audio/emscripten src/cpuinfo src/dynapi
   src/events src/file src/filesystem/emscripten src/haptic src/haptic/dummy src/hidapi src/joystick
-  src/joystick/emscripten src/joystick/virtual src/libm src/loadso/dlopen src/locale src/locale/emscripten src/misc
+  src/joystick/emscripten src/joystick/virtual src/libm src/loadso/dummy src/locale src/locale/emscripten src/misc
   src/misc/emscripten src/power src/power/emscripten src/render src/render/opengles2 src/render/software src/sensor
   src/sensor/dummy src/stdlib src/thread src/thread/generic src/timer src/timer/unix src/video src/video/dummy
-  src/video/emscripten src/video/yuv2rgb)
+  src/video/emscripten src/video/offscreen src/video/yuv2rgb)
+sdl2_defines="-DSDL_VIDEO_DRIVER_OFFSCREEN=1 -DSDL_VIDEO_DRIVER_DUMMY=1 -DSDL_LOADSO_DUMMY=1"
 if ! built sdl2; then
   dir=$(fetch libsdl2)
   objects=$cache/build/sdl2
   rm -rf "$objects" && mkdir -p "$objects"
   for folder in "${sdl2_folders[@]}"; do
     for file in "$dir/$folder"/*.c; do printf '%s\0%s\0' "$file" "$objects/${folder//\//_}_$(basename "$file" .c).o"; done
-  done | xargs -0 -n 2 -P "$jobs" sh -c 'emcc '"$flags"' -I"$0/include" -c "$1" -o "$2"' "$dir"
+  done | xargs -0 -n 2 -P "$jobs" sh -c 'emcc '"$flags $sdl2_defines"' -I"$0/include" -c "$1" -o "$2"' "$dir"
   rm -f "$prefix/lib/libSDL2.a"
   emar rcs "$prefix/lib/libSDL2.a" "$objects"/*.o
   mkdir -p "$prefix/include/SDL2" "$prefix/lib/cmake/SDL2"
