@@ -3,8 +3,8 @@
 //    out after every settings flush (the game calls Module.pomelinSync) and whenever the page is
 //    hidden or closed, so a closed tab loses nothing that was saved.
 //  - first.js brings what the first room frame needs and is waited for; rest.js brings the rest
-//    of the asset pack once the game runs. Both are kept in the browser's IndexedDB cache, so a
-//    second visit downloads nothing.
+//    of the asset pack once the game runs (touches wait for it, with its progress shown). Both are
+//    kept in the browser's IndexedDB cache, so a second visit downloads nothing.
 //  - "?test" in the address starts nothing: the test harness writes a script into the file system
 //    and calls Module.callMain itself (Module.pomelinReady resolves when it can).
 "use strict";
@@ -15,6 +15,7 @@
   var canvas = document.getElementById("canvas");
   var readyResolve;
   var syncing = false, syncAgain = false;
+  var restPending = false;
 
   // One write-out at a time; a request during one runs another after it. A failed write (a file the
   // store removed while it was being copied, such as the database's log) is tried again.
@@ -62,14 +63,36 @@
       });
     }],
     postRun: [function () {
-      status.remove();
-      // The rest of the pack follows the first frame, from the cache when it is there.
-      Module.pomelinRest = loadScript("rest.js");
+      // The rest of the pack follows the first frame, from the cache when it is there. Until it is
+      // in, the room shows and moves but takes no touch: a menu opened earlier would show its
+      // pictures missing.
+      status.textContent = "Loading…";
+      status.className = "rest";
+      restPending = true;
+      Module.pomelinRest = loadScript("rest.js").catch(function (error) {
+        // Without the rest the game still plays, with what the first package brought.
+        console.log(String(error));
+        restPending = false;
+        status.remove();
+      });
       readyResolve();
     }],
+    // Only the rest's download is outstanding once the game runs; its end lets the touches through.
+    monitorRunDependencies: function (left) {
+      if (restPending && left === 0) {
+        restPending = false;
+        Module.pomelinRestReady = true;
+        status.remove();
+      }
+    },
     // The game reports its first drawn frame from its frame loop.
     pomelinFirstFrame: 0,
-    setStatus: function (text) { if (status.isConnected) status.textContent = text || "Loading…"; },
+    setStatus: function (text) {
+      if (!status.isConnected) return;
+      var progress = /\((\d+)\/(\d+)\)/.exec(text || "");
+      status.textContent = progress && +progress[2] > 0
+        ? "Loading… " + Math.floor((100 * +progress[1]) / +progress[2]) + "%" : "Loading…";
+    },
   };
 
   // Some phones show motion readings only after the player allows them, asked on a first touch.

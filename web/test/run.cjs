@@ -254,7 +254,12 @@ async function main() {
         await visit.goto(base);
         await visit.waitForFunction(() => window.Module && Module.pomelinFirstFrame > 0, { timeout: 120000 });
         figures[which + "VisitFirstFrameMs"] = Math.round(await visit.evaluate(() => Module.pomelinFirstFrame));
-        if (which === "first") await waitForRest(visit, restFile);
+        if (which === "first") {
+          await waitForRest(visit, restFile);
+          // Touches wait for the rest of the pack; once it is in, they reach the game again.
+          await visit.waitForFunction(() => Module.pomelinRestReady && !document.getElementById("status"), { timeout: 10000 })
+            .catch(() => fail("the page still holds the touches after the rest of the pack came in"));
+        }
       }
       const sample = () => visit.evaluate(() => [Module.pomelinFrames || 0, Module.pomelinFrameMs || 0, performance.now()]);
       await new Promise((r) => setTimeout(r, 2000));
