@@ -58,7 +58,9 @@ DesktopHost::DesktopHost() : ticker_(new Ticker()) {
     pictureChosen = [](const std::string& path) {
         Java_com_kavro_pomelin_Pomelin_doneChangeImage(nullptr, nullptr, path.c_str());
     };
-    confirmPurchase = [](const std::string& productId) { return askToBuy(productId, priceOf(productId)); };
+    confirmPurchase = [](const std::string& productId) {
+        return askToBuy(productId, "Buy " + productId + " for " + priceOf(productId) + "?");
+    };
     launch = spawnDetached;
 }
 

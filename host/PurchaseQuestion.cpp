@@ -6,8 +6,7 @@
 
 namespace host {
 
-bool askToBuy(const std::string& productId, const std::string& price) {
-    std::string message = "Buy " + productId + " for " + price + "?";
+bool askToBuy(const std::string& productId, const std::string& question) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Decline"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Buy"},
@@ -15,7 +14,7 @@ bool askToBuy(const std::string& productId, const std::string& price) {
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
     box.title = "Test store";
-    box.message = message.c_str();
+    box.message = question.c_str();
     box.numbuttons = 2;
     box.buttons = buttons;
     int pressed = 0;

@@ -6,8 +6,8 @@
 
 namespace host {
 
-/// Asks the player whether to buy; true when they chose to. A question that cannot be shown
-/// declines (with a log line).
-bool askToBuy(const std::string& productId, const std::string& price);
+/// Asks the player the question about buying productId; true when they chose to buy. A question
+/// that cannot be shown declines (with a log line).
+bool askToBuy(const std::string& productId, const std::string& question);
 
 }  // namespace host

@@ -15,9 +15,6 @@ EM_JS(int, pomelinConfirm, (const char* message), {
 
 namespace host {
 
-bool askToBuy(const std::string& productId, const std::string& price) {
-    const std::string message = "Buy " + productId + " for " + price + "?";
-    return pomelinConfirm(message.c_str()) == 1;
-}
+bool askToBuy(const std::string&, const std::string& question) { return pomelinConfirm(question.c_str()) == 1; }
 
 }  // namespace host
