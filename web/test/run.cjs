@@ -280,6 +280,23 @@ async function main() {
         const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
         return gl ? gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) : "unknown";
       });
+      // A real finger on the page: a touch at the tutorial's OK button (240, 597 in the game's
+      // picture, which fills a 480 x 860 page one to one) moves the welcome bubble on to its next
+      // words.
+      const touching = await visits.newPage();
+      await touching.setViewport({ width: 480, height: 860, hasTouch: true, isMobile: true });
+      await touching.goto(base);
+      await touching.waitForFunction(() => window.Module && Module.pomelinRestReady, { timeout: 120000 });
+      await new Promise((r) => setTimeout(r, 1500));
+      const bubble = { x: 60, y: 168, width: 300, height: 48 };  // the bubble's words
+      const shot = () => touching.screenshot({ clip: bubble });
+      const still = [await shot(), await new Promise((r) => setTimeout(r, 300)).then(shot)];
+      await touching.touchscreen.tap(240, 860 - 597);
+      await new Promise((r) => setTimeout(r, 1500));
+      const moved = await pixelDifference(touching, still[1], await shot());
+      const noise = await pixelDifference(touching, still[0], still[1]);
+      if (!(moved > 0.1 && noise < 0.01)) fail(`a touch on the OK button: ${(moved * 100).toFixed(1)}% of the bubble's words changed (${(noise * 100).toFixed(1)}% without it)`);
+      else console.log(`a finger's tap on the page reaches the game: passed (${(moved * 100).toFixed(1)}% of the words changed)`);
       await visits.close();
       const sizeOf = (n) => fs.statSync(path.join(options.site, n)).size;
       figures.firstDownloadBytes = sizeOf("first.data") + sizeOf("first.js") + sizeOf("pomelin.js") + sizeOf("pomelin.wasm") + sizeOf("index.html") + sizeOf("pomelin-page.js");
