@@ -1,7 +1,8 @@
 // A static file server for the web build, on 127.0.0.1 only:
 //   node serve.cjs SITE_DIR PORT      (PORT 0 picks a free one)
-// As a module: serve(siteDir, port) resolves to the listening server. The packages and the wasm are
-// sent with a long cache lifetime, the page and its scripts with none, as a real host would.
+// As a module: serve(siteDir, port) resolves to the listening server. Every file is kept by the
+// browser and checked again on each visit (its tag answered "not modified"): the page's script and
+// the wasm or packages it names must always come from the same build.
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -21,12 +22,11 @@ function serve(siteDir, port) {
     if (!file.startsWith(root + path.sep)) { response.writeHead(403).end(); return; }
     fs.stat(file, (error, info) => {
       if (error || !info.isFile()) { response.writeHead(404).end(); return; }
-      const extension = path.extname(file);
-      response.writeHead(200, {
-        "Content-Type": types[extension] || "application/octet-stream",
-        "Content-Length": info.size,
-        "Cache-Control": extension === ".data" || extension === ".wasm" ? "public, max-age=86400" : "no-cache",
-      });
+      const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+      const headers = { "Cache-Control": "no-cache", ETag: tag };
+      if (request.headers["if-none-match"] === tag) { response.writeHead(304, headers).end(); return; }
+      response.writeHead(200, { ...headers, "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                                "Content-Length": info.size });
       fs.createReadStream(file).pipe(response);
     });
   });
