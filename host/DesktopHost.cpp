@@ -234,7 +234,7 @@ std::string storePageLink() {
 
 bool looksLikePicture(const std::string& path) {
     std::string extension = lowerCase(fs::path(path).extension().string());
-    for (const char* known : {".png", ".jpg", ".jpeg", ".bmp", ".gif", ".webp"})
+    for (const char* known : {".png", ".jpg", ".jpeg", ".bmp"})  // what the engine decodes
         if (extension == known) return true;
     return false;
 }

@@ -43,7 +43,7 @@ ArgumentVector openerCommand(const std::string& target) { return {"xdg-open", ta
 ArgumentVector pictureChooserCommand() {
     if (!findOnPath("zenity").empty())
         return {"zenity", "--file-selection", "--title=Choose a picture",
-                "--file-filter=Pictures | *.png *.jpg *.jpeg *.bmp *.gif *.webp"};
+                "--file-filter=Pictures | *.png *.jpg *.jpeg *.bmp"};
     if (!findOnPath("kdialog").empty())
         return {"kdialog", "--title", "Choose a picture", "--getopenfilename", ".", "image/png image/jpeg image/bmp"};
     return {};

@@ -40,7 +40,7 @@ EM_JS(void, pomelinOpenPicker, (), {
     Module.pomelinPicked = "";
     var input = document.createElement("input");
     input.type = "file";
-    input.accept = "image/png,image/jpeg,image/bmp,image/gif,image/webp";
+    input.accept = "image/png,image/jpeg,image/bmp";  // what the engine decodes
     input.style.display = "none";
     var settle = function(result) { Module.pomelinPicked = result; input.remove(); };
     input.addEventListener("change", function() {

@@ -239,6 +239,7 @@ TEST_F(DesktopHostTest, LogOnlyMethodsAndPathLookup) {
     EXPECT_FALSE(host::findOnPath("sh").empty());
     EXPECT_TRUE(host::findOnPath("no-such-program-for-pomelin").empty());
     EXPECT_TRUE(host::findOnPath("bin/sh").empty());
-    EXPECT_TRUE(host::looksLikePicture("a.webp"));
+    EXPECT_TRUE(host::looksLikePicture("a.JPEG"));
+    EXPECT_FALSE(host::looksLikePicture("a.webp")) << "the engine decodes no WebP: the chooser does not offer it";
     EXPECT_FALSE(host::looksLikePicture("png"));
 }
