@@ -31,7 +31,9 @@ std::string prepareServices(const LaunchOptions& options) {
     Folders folders = resolveFolders(options);
     engine::FileUtils::setAssetRoot(folders.assets);
     engine::SettingsStore::setDefaultPath(folders.data + "/settings.db");
-    engine::AudioEngine::getInstance()->setClock([] { return engine::Director::getInstance()->getTotalTime(); });
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->setClock([] { return engine::Director::getInstance()->getTotalTime(); });
+    if (!options.script.empty()) audio->setCallLog(true);  // a script may ask what sounded since the start
     host::installDesktopHost({folders.data, options.headless, options.clockMinute});
     composeGame(options);
     return folders.data;

@@ -42,9 +42,11 @@ void AudioEngine::resetInstance() { sharedAudio().engine.reset(); }
 AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) backend_ = std::make_unique<RecordingBackend>();
     recordingOnly_ = dynamic_cast<RecordingBackend*>(backend_.get()) != nullptr;
+    callLog_ = recordingOnly_;
 }
 
 void AudioEngine::record(const std::string& call, const std::string& file, bool loop, unsigned id, float volume) {
+    if (!callLog_) return;
     calls_.push_back({clock_ ? clock_() : 0.0, call, file, loop, id, volume});
 }
 

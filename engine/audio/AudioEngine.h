@@ -1,6 +1,6 @@
 #pragma once
-// Sound effects and background music, by asset path. Every call is also written to a call log with
-// the director's time, which headless runs and tests read ("sounds", "expect sound").
+// Sound effects and background music, by asset path. Calls are also written to a call log with the
+// director's time, which scripts and tests read ("sounds", "expect sound"); plain play keeps none.
 
 #include "engine/audio/AudioBackend.h"
 
@@ -50,6 +50,11 @@ public:
     float getBackgroundMusicVolume() const { return musicVolume_; }
 
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    /// Whether calls go to the call log: from the start with the recording backend (headless runs,
+    /// tests), when asked for a script playing in a window, never in plain play, where the log
+    /// would only grow for as long as the game runs.
+    void setCallLog(bool on) { callLog_ = on; }
+    bool hasCallLog() const { return callLog_; }
     const std::vector<AudioCall>& calls() const { return calls_; }
     /// True when the file was started as an effect or as music since the log began.
     bool wasStarted(const std::string& file) const;
@@ -63,6 +68,7 @@ private:
 
     std::unique_ptr<AudioBackend> backend_;
     bool recordingOnly_ = false;
+    bool callLog_ = false;
     std::function<double()> clock_;
     std::vector<AudioCall> calls_;
     std::vector<int> handles_;  // backend handle of effect id n at index n - 1

@@ -92,7 +92,9 @@ TEST(AudioEngine, MixerPlaysRealFilesAndAMissingFileGivesIdZeroAndOneLogLine) {
     audio.stopEffect(id);
     audio.stopEffect(id);     // stale: harmless
     audio.stopEffect(12345);  // unknown: harmless
+    EXPECT_TRUE(audio.calls().empty()) << "plain play keeps no call log";
 
+    audio.setCallLog(true);  // as for a script playing in a window
     engine::Log::clear();
     EXPECT_EQ(audio.playEffect("sound/missing.mp3"), 0u);
     EXPECT_EQ(audio.playEffect("sound/missing.mp3"), 0u);
