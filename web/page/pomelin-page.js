@@ -103,6 +103,15 @@
     }
   });
 
+  // A failed download of the rest's data surfaces as an error of the page: the game plays on with
+  // what the first package brought.
+  window.addEventListener("error", function (event) {
+    if (restPending && /rest\.data/.test(String(event.message))) {
+      restPending = false;
+      status.remove();
+    }
+  });
+
   document.addEventListener("visibilitychange", function () {
     if (document.visibilityState === "hidden") syncSaves();
   });
