@@ -4,6 +4,10 @@
 
 using namespace face_test;
 
+namespace {
+constexpr int kBlinkingEyes = 980;  // the eye state of a blink's closed frame
+}  // namespace
+
 TEST_F(FaceTest, TimedExpressionsReturnToRestAfterTwoSeconds) {
     struct Case {
         int type;
@@ -21,7 +25,9 @@ TEST_F(FaceTest, TimedExpressionsReturnToRestAfterTwoSeconds) {
         EXPECT_EQ(room->petFace().getState().expression, c.type);
         seconds(0.2f);
         EXPECT_EQ(room->petFace().getState().expression, 0);
-        EXPECT_EQ(room->petFace().getState().eyeState, 1);
+        // At rest the pet blinks at random moments, which may fall on this very frame.
+        const int eyes = room->petFace().getState().eyeState;
+        EXPECT_TRUE(eyes == 1 || eyes == kBlinkingEyes) << "the eyes at rest, got " << eyes;
         EXPECT_EQ(room->petFace().getState().mouthState, 1);
         seconds(0.2f);
         EXPECT_EQ(image(room->petFace().getParts().leftEyebrow), "basic/eyebrow.png");
