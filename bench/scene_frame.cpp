@@ -181,20 +181,30 @@ void runLines(automation::ScriptRunner& runner, const std::string& lines) {
 constexpr const char* kToWardrobe = "tap 413 80\nwait 0.3\ntap 390 406\nwait 0.3";
 constexpr const char* kOpenPantsShop = "tap 240 95";
 
-void BM_RoomMenu_PageOpen(benchmark::State& state) {
-    startGameServices();
-    Director* director = Director::getInstance();
-    director->reset();
-    qwerty::dataSet(4, 45);     // the bedroom
-    qwerty::dataSet(16377, 2);  // the tutorial is done: the back key closes pages
-    RefPtr<Scene> scene = makeScene("room");
-    director->runWithScene(scene.get());
-    director->stepFrame();
+/// The room in the bedroom with the tutorial done (the back key closes pages), at the wardrobe's
+/// pants shop; scripted lines go to its runner.
+struct RoomAtPantsShop {
     automation::CommandContext context;
-    automation::connectToEngine(context, &renderer(), false);
     automation::ScriptRunner runner;
-    automation::addSceneCommands(runner, context);
-    runLines(runner, std::string("wait 3\n") + kToWardrobe + "\n" + kOpenPantsShop + "\nwait 0.3");
+
+    RoomAtPantsShop() {
+        startGameServices();
+        Director* director = Director::getInstance();
+        director->reset();
+        qwerty::dataSet(recordSlot::currentRoom, 45);  // the bedroom
+        qwerty::dataSet(recordSlot::tutorialStep, 2);
+        RefPtr<Scene> scene = makeScene("room");
+        director->runWithScene(scene.get());
+        director->stepFrame();
+        automation::connectToEngine(context, &renderer(), false);
+        automation::addSceneCommands(runner, context);
+        runLines(runner, std::string("wait 3\n") + kToWardrobe + "\n" + kOpenPantsShop + "\nwait 0.3");
+    }
+};
+
+void BM_RoomMenu_PageOpen(benchmark::State& state) {
+    RoomAtPantsShop room;
+    automation::ScriptRunner& runner = room.runner;
 
     bench_support::PairedRuns runs;
     runs.add("steady_room", engineFrame);
@@ -211,23 +221,12 @@ void BM_RoomMenu_PageOpen(benchmark::State& state) {
         runLines(runner, "wait 0.3");
     }
     runs.report(state);
-    director->reset();
+    Director::getInstance()->reset();
 }
 
 void BM_RoomMenu_Swipe(benchmark::State& state) {
-    startGameServices();
-    Director* director = Director::getInstance();
-    director->reset();
-    qwerty::dataSet(4, 45);
-    qwerty::dataSet(16377, 2);
-    RefPtr<Scene> scene = makeScene("room");
-    director->runWithScene(scene.get());
-    director->stepFrame();
-    automation::CommandContext context;
-    automation::connectToEngine(context, &renderer(), false);
-    automation::ScriptRunner runner;
-    automation::addSceneCommands(runner, context);
-    runLines(runner, std::string("wait 3\n") + kToWardrobe + "\n" + kOpenPantsShop + "\nwait 0.3");
+    RoomAtPantsShop room;
+    automation::ScriptRunner& runner = room.runner;
     // A finger down on the grid and past the tap moves: from here every move drags the grid.
     runLines(runner,
              "touch down 300 400\nframes 1\ntouch move 295 400\ntouch move 290 400\ntouch move 285 400\n"
@@ -250,7 +249,7 @@ void BM_RoomMenu_Swipe(benchmark::State& state) {
     runs.report(state);
     state.counters["draw_calls"] = static_cast<double>(floor.drawCalls());
     runLines(runner, "touch up 300 400");
-    director->reset();
+    Director::getInstance()->reset();
 }
 
 std::vector<SceneEntry> scenesFromArguments(int& argc, char** argv) {
