@@ -25,7 +25,8 @@ struct WebLoop {
     Renderer* renderer = nullptr;
     Uint64 last = 0;
     bool restartClock = true;
-    bool motion = false;  // the page has reported a motion sensor reading
+    bool motion = false;        // the page has reported a motion sensor reading
+    bool finishFrames = false;  // the page's figures ask each frame to wait for its pixels
 };
 WebLoop loop;
 
@@ -79,17 +80,18 @@ void WebFrame::run() {
     loop.renderer->present();
     // The page's figures: when the first frame was drawn, and the cost of the frames drawn so far.
     // With Module.pomelinFinishFrames set, each frame also waits for its pixels (one read back), as
-    // the native frame benchmark does.
-    if (EM_ASM_INT(return Module.pomelinFinishFrames ? 1 : 0;)) {
+    // the native frame benchmark does; the page's answer is read with the figures, for the next frame.
+    if (loop.finishFrames) {
         SDL_Rect pixel{0, 0, 1, 1};
         Uint32 value = 0;
         SDL_RenderReadPixels(loop.renderer->sdlRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &value, 4);
     }
-    EM_ASM(
+    loop.finishFrames = EM_ASM_INT(
         {
             if (!Module.pomelinFirstFrame) Module.pomelinFirstFrame = performance.now();
             Module.pomelinFrames = (Module.pomelinFrames || 0) + 1;
             Module.pomelinFrameMs = (Module.pomelinFrameMs || 0) + $0;
+            return Module.pomelinFinishFrames ? 1 : 0;
         },
         emscripten_get_now() - started);
 }
